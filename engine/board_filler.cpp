@@ -1,0 +1,682 @@
+#include "engine/board_filler.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "engine/dictionary.h"
+
+namespace {
+
+constexpr int kFirstBeamWidth = 20;
+constexpr int kBeamStep = 5;
+constexpr int kReadBuffer = 512; // rows longer than 511 characters are read in pieces
+
+Board& TheBoard() {
+    return Engine().board;
+}
+SearchState& Search() {
+    return Engine().search;
+}
+
+bool Inside(int x, int y) {
+    const Board& board = TheBoard();
+    return x >= 0 && y >= 0 && x < board.width && y < board.height;
+}
+
+char& CellAt(int x, int y) {
+    return TheBoard().grid[x][y];
+}
+bool IsWall(int x, int y) {
+    return CellAt(x, y) == '#';
+}
+bool IsLetter(char c) {
+    return c >= 'a' && c <= 'z';
+}
+
+void CellOf(const SlotRef& slot, int i, int& x, int& y) {
+    x = slot.x + (slot.dir == kAcross ? i : 0);
+    y = slot.y + (slot.dir == kAcross ? 0 : i);
+}
+
+const SlotRef& CrossingOf(const SlotRef& slot, int i) {
+    int x = 0;
+    int y = 0;
+    CellOf(slot, i, x, y);
+    return TheBoard().crossing[slot.dir][x][y];
+}
+
+int PositionIn(const SlotRef& slot, int x, int y) {
+    return slot.dir == kAcross ? x - slot.x : y - slot.y;
+}
+
+bool HasOpenCell(const char* pattern) {
+    return std::strchr(pattern, '?') != nullptr;
+}
+
+bool IsComplete(const SlotRef& slot) {
+    char pattern[kMaxWordLength + 1];
+    ReadSlotPattern(slot, pattern);
+    return !HasOpenCell(pattern);
+}
+
+bool IsFixed(const SlotRef& slot) {
+    const WordListRef& list = SlotList(slot);
+    return list && list->fixed;
+}
+
+void WritePattern(const SlotRef& slot, const char* letters, int length) {
+    for (int i = 0; i < length; ++i) {
+        int x = 0;
+        int y = 0;
+        CellOf(slot, i, x, y);
+        CellAt(x, y) = letters[i];
+    }
+}
+
+std::int64_t Now() {
+    return static_cast<std::int64_t>(std::time(nullptr));
+}
+
+std::uint32_t LetterBit(char c) {
+    return IsLetter(c) ? std::uint32_t{1} << (c - 'a') : 0;
+}
+
+// --- used words: compared by identity of the dictionary entry ---
+
+bool IsUsed(const char* word) {
+    const auto& used = Search().used;
+    return std::find(used.begin(), used.end(), word) != used.end();
+}
+
+// False when the table is full: the word is then not recorded.
+bool PushUsed(const char* word) {
+    auto& used = Search().used;
+    if (static_cast<int>(used.size()) >= kMaxUsedWords) {
+        return false;
+    }
+    used.push_back(word);
+    return true;
+}
+
+void PopUsed() {
+    auto& used = Search().used;
+    if (!used.empty()) {
+        used.pop_back();
+    }
+}
+
+// --- reading the board ---
+
+void ClearBoard() {
+    Board& board = TheBoard();
+    for (auto& direction : board.lists) {
+        for (auto& column : direction) {
+            for (WordListRef& list : column) {
+                ReleaseWordList(list);
+            }
+        }
+    }
+    std::memset(board.grid, '#', sizeof board.grid);
+    std::memset(board.runLength, 0, sizeof board.runLength);
+    board.width = 0;
+    board.height = 0;
+    board.emptied.clear();
+    board.openableSlots.clear();
+}
+
+char BoardCharacter(char c) {
+    if (c >= 'A' && c <= 'Z') {
+        return static_cast<char>(c - 'A' + 'a');
+    }
+    return c == ' ' ? '?' : c;
+}
+
+bool ReadRows(std::FILE* file, const char* path) {
+    Board& board = TheBoard();
+    char line[kReadBuffer];
+    int lineNumber = 0;
+    while (std::fgets(line, sizeof line, file)) {
+        if (lineNumber++ < 2) {
+            continue; // the layout header
+        }
+        size_t length = std::strlen(line);
+        while (length > 0 && (line[length - 1] == '\n' || line[length - 1] == '\r')) {
+            line[--length] = '\0';
+        }
+        if (board.height == 0) {
+            if (length <= 2) {
+                std::fprintf(stderr, "wordfill: pattern %s too small\n", path);
+                return false;
+            }
+            if (length > static_cast<size_t>(kBoardSize)) {
+                std::fprintf(stderr, "wordfill: pattern '%s' too large\n", line);
+                return false;
+            }
+            board.width = static_cast<int>(length);
+        } else if (length != static_cast<size_t>(board.width)) {
+            std::fprintf(stderr, "wordfill: line <%s> too short\n", line);
+            return false;
+        }
+        if (board.height >= kBoardSize) {
+            std::fprintf(stderr, "wordfill: pattern %s too long\n", path);
+            return false;
+        }
+        for (int x = 0; x < board.width; ++x) {
+            board.grid[x][board.height] = BoardCharacter(line[x]);
+        }
+        ++board.height;
+    }
+    if (board.height < 3) {
+        std::fprintf(stderr, "wordfill: pattern %s too short\n", path);
+        return false;
+    }
+    return true;
+}
+
+SlotRef RunThrough(int x, int y, int dir) {
+    int dx = dir == kAcross ? 1 : 0;
+    int dy = 1 - dx;
+    while (Inside(x - dx, y - dy) && !IsWall(x - dx, y - dy)) {
+        x -= dx;
+        y -= dy;
+    }
+    return SlotRef{x, y, dir};
+}
+
+// Builds the first candidate list of the run starting at start; x, y is the cell being read.
+bool BuildRunList(const SlotRef& start, int x, int y) {
+    Board& board = TheBoard();
+    char pattern[kMaxWordLength + 1];
+    int length = ReadSlotPattern(start, pattern);
+    board.runLength[start.dir][start.x][start.y] = length;
+    WordListRef list = MatchPattern(pattern, nullptr);
+    if (!HasOpenCell(pattern)) {
+        // A word given by the layout stays, even when the dictionary lacks it.
+        if (!list && AddDictionaryWord(pattern)) {
+            list = MatchPattern(pattern, nullptr);
+        }
+        if (list) {
+            list->fixed = true;
+        }
+    }
+    if (!list) {
+        std::printf("no words for %s", pattern);
+        std::printf(" at %d %d %s\n", x, y, start.dir == kAcross ? "across" : "down");
+        return false;
+    }
+    SlotList(start) = std::move(list);
+    return true;
+}
+
+bool FindRuns() {
+    Board& board = TheBoard();
+    // Empty cells become walls before any run is measured, so they end runs on both sides.
+    for (int x = 0; x < board.width; ++x) {
+        for (int y = 0; y < board.height; ++y) {
+            if (board.grid[x][y] == '.') {
+                board.emptied.emplace_back(x, y);
+                board.grid[x][y] = '#';
+            }
+        }
+    }
+    for (int x = 0; x < board.width; ++x) {
+        for (int y = 0; y < board.height; ++y) {
+            if (IsWall(x, y)) {
+                continue;
+            }
+            for (int dir : {kAcross, kDown}) {
+                SlotRef start = RunThrough(x, y, dir);
+                board.runStart[dir][x][y] = start;
+                board.crossing[1 - dir][x][y] = start;
+                if (!SlotList(start) && !BuildRunList(start, x, y)) {
+                    return false;
+                }
+            }
+        }
+    }
+    for (int y = 0; y < board.height; ++y) {
+        for (int x = 0; x < board.width; ++x) {
+            for (int dir : {kAcross, kDown}) {
+                if (board.runLength[dir][x][y] >= 3) {
+                    board.openableSlots.push_back(SlotRef{x, y, dir});
+                }
+            }
+        }
+    }
+    return true;
+}
+
+// --- solving ---
+
+void SeedOnce() {
+    FillSettings& settings = Engine().settings;
+    if (settings.seeded) {
+        return;
+    }
+    unsigned int seed =
+        settings.seed ? settings.seed : static_cast<unsigned int>(std::time(nullptr));
+    Engine().random.seed(seed);
+    settings.seeded = true;
+    if (settings.debug) {
+        std::printf("Debug: Using seed of %u\n", seed);
+    }
+}
+
+void ForgetWeights() {
+    for (auto& direction : Search().weights) {
+        for (auto& column : direction) {
+            for (SlotWeight& weight : column) {
+                weight.weight = -1;
+            }
+        }
+    }
+}
+
+int SlotWeightOf(const SlotRef& slot, const char* pattern) {
+    SlotWeight& cached = Search().weights[slot.dir][slot.x][slot.y];
+    if (cached.weight < 0 || std::strcmp(cached.pattern, pattern) != 0) {
+        std::strcpy(cached.pattern, pattern);
+        cached.weight = CountDictionaryMatches(pattern);
+    }
+    return cached.weight;
+}
+
+void RestoreEmptiedCells() {
+    for (const auto& [x, y] : TheBoard().emptied) {
+        CellAt(x, y) = '.';
+    }
+}
+
+// A full queue takes no more slots: the search then works on the neighbourhood it has.
+void EnqueueSlot(const SlotRef& slot) {
+    SearchState& search = Search();
+    if (search.queueCount < kMaxQueuedSlots) {
+        search.queue[static_cast<size_t>(search.queueCount++)] = slot;
+        search.queued[slot.dir][slot.x][slot.y] = true;
+    }
+}
+
+bool IsQueued(const SlotRef& slot) {
+    return Search().queued[slot.dir][slot.x][slot.y];
+}
+
+void ClearQueue() {
+    SearchState& search = Search();
+    search.queueCount = 0;
+    std::memset(search.queued, 0, sizeof search.queued);
+}
+
+// Largest candidate list first.
+void SortQueueByListSize(int first, int end) {
+    auto& queue = Search().queue;
+    for (int i = first; i < end; ++i) {
+        int largest = i;
+        for (int j = i + 1; j < end; ++j) {
+            if (WordCount(SlotList(queue[static_cast<size_t>(j)])) >
+                WordCount(SlotList(queue[static_cast<size_t>(largest)]))) {
+                largest = j;
+            }
+        }
+        std::swap(queue[static_cast<size_t>(i)], queue[static_cast<size_t>(largest)]);
+    }
+}
+
+bool QueueCompleteCrossings(const SlotRef& entry) {
+    bool completeNeighbour = false;
+    for (int i = 0; i < SlotLength(entry); ++i) {
+        const SlotRef& crossing = CrossingOf(entry, i);
+        if (IsFixed(crossing) || !IsComplete(crossing)) {
+            continue;
+        }
+        completeNeighbour = true;
+        if (!IsQueued(crossing)) {
+            if (Engine().settings.debug) {
+                char pattern[kMaxWordLength + 1];
+                ReadSlotPattern(crossing, pattern);
+                std::printf("foo %s\n", pattern);
+            }
+            EnqueueSlot(crossing);
+        }
+    }
+    return completeNeighbour;
+}
+
+void QueueParallelNeighbours(const SlotRef& entry) {
+    for (int i = 0; i < SlotLength(entry); i += 2) {
+        int x = 0;
+        int y = 0;
+        CellOf(entry, i, x, y);
+        for (int side : {-1, 1}) {
+            int nx = x + (entry.dir == kAcross ? 0 : side);
+            int ny = y + (entry.dir == kAcross ? side : 0);
+            if (!Inside(nx, ny) || !IsLetter(CellAt(nx, ny))) {
+                continue;
+            }
+            const SlotRef& parallel = TheBoard().runStart[entry.dir][nx][ny];
+            if (!IsFixed(parallel) && IsComplete(parallel) && !IsQueued(parallel)) {
+                EnqueueSlot(parallel);
+            }
+        }
+    }
+}
+
+// Frees the slot's letters where the crossing word is still open and rebuilds the lists
+// involved from the full dictionary.
+void ReopenSlot(const SlotRef& slot) {
+    char pattern[kMaxWordLength + 1];
+    for (int i = 0; i < SlotLength(slot); ++i) {
+        const SlotRef& crossing = CrossingOf(slot, i);
+        ReadSlotPattern(crossing, pattern);
+        if (!HasOpenCell(pattern)) {
+            continue;
+        }
+        int x = 0;
+        int y = 0;
+        CellOf(slot, i, x, y);
+        CellAt(x, y) = '?';
+        ReadSlotPattern(crossing, pattern);
+        SlotList(crossing) = MatchPattern(pattern, nullptr);
+    }
+    ReadSlotPattern(slot, pattern);
+    SlotList(slot) = MatchPattern(pattern, nullptr);
+}
+
+// Moves the queued entry with the shortest list (the first on ties) to position level.
+SlotRef MostConstrainedToLevel(int level) {
+    auto& queue = Search().queue;
+    int shortest = 0;
+    for (int i = 1; i <= level; ++i) {
+        if (WordCount(SlotList(queue[static_cast<size_t>(i)])) <
+            WordCount(SlotList(queue[static_cast<size_t>(shortest)]))) {
+            shortest = i;
+        }
+    }
+    std::swap(queue[static_cast<size_t>(shortest)], queue[static_cast<size_t>(level)]);
+    return queue[static_cast<size_t>(level)];
+}
+
+bool FillFromSlot(const SlotRef& slot) {
+    SearchState& search = Search();
+    // The queue is only needed when the quick fill fails, and a failed quick fill leaves the
+    // board as it found it, so building it afterwards gives the same queue.
+    if (QuickFill(slot)) {
+        return true;
+    }
+    BuildRepairQueue(slot);
+    search.beamWidth = kFirstBeamWidth;
+    for (;;) {
+        search.largestList = 0;
+        search.used.clear();
+        if (RepairSearch(search.queueCount - 1, true)) {
+            return true;
+        }
+        if (search.largestList <= search.beamWidth) {
+            return false;
+        }
+        search.beamWidth = std::min(search.beamWidth + kBeamStep, search.largestList);
+    }
+}
+
+} // namespace
+
+int SlotLength(const SlotRef& slot) {
+    return TheBoard().runLength[slot.dir][slot.x][slot.y];
+}
+
+int ReadSlotPattern(const SlotRef& slot, char* out) {
+    int dx = slot.dir == kAcross ? 1 : 0;
+    int dy = 1 - dx;
+    int length = 0;
+    int x = slot.x;
+    int y = slot.y;
+    while (length < kMaxWordLength && Inside(x, y) && !IsWall(x, y)) {
+        out[length++] = CellAt(x, y);
+        x += dx;
+        y += dy;
+    }
+    out[length] = '\0';
+    return length;
+}
+
+WordListRef& SlotList(const SlotRef& slot) {
+    return TheBoard().lists[slot.dir][slot.x][slot.y];
+}
+
+int ReadBoard(const char* layoutPath) {
+    ClearBoard();
+    if (!layoutPath) {
+        return 0;
+    }
+    std::FILE* file = std::fopen(layoutPath, "r");
+    if (!file) {
+        std::perror(layoutPath);
+        return 0;
+    }
+    bool read = ReadRows(file, layoutPath);
+    std::fclose(file);
+    return read && FindRuns() ? 1 : 0;
+}
+
+std::optional<SlotRef> ChooseSlot() {
+    std::optional<SlotRef> best;
+    int bestWeight = 0;
+    char pattern[kMaxWordLength + 1];
+    for (const SlotRef& slot : TheBoard().openableSlots) {
+        ReadSlotPattern(slot, pattern);
+        if (!HasOpenCell(pattern)) {
+            continue;
+        }
+        int weight = SlotWeightOf(slot, pattern);
+        if (weight == 0) {
+            std::fprintf(stderr, "Fatal: nothing matches %s\n", pattern);
+            continue;
+        }
+        if (!best || weight < bestWeight) {
+            best = slot;
+            bestWeight = weight;
+        }
+    }
+    return best;
+}
+
+int PlaceWord(const SlotRef& slot, const char* word, std::uint32_t* exclusions) {
+    int length = SlotLength(slot);
+    if (!word || strnlen(word, kMaxWordLength + 1) != static_cast<size_t>(length)) {
+        return 0;
+    }
+    if (exclusions) {
+        for (int i = 0; i < length; ++i) {
+            if (exclusions[i] & LetterBit(word[i])) {
+                return 0;
+            }
+        }
+    }
+    if (IsUsed(word)) {
+        return 0;
+    }
+    char saved[kMaxWordLength + 1];
+    ReadSlotPattern(slot, saved);
+    WritePattern(slot, word, length);
+    WordListRef filtered[kMaxWordLength];
+    char pattern[kMaxWordLength + 1];
+    for (int i = 0; i < length; ++i) {
+        const SlotRef& crossing = CrossingOf(slot, i);
+        ReadSlotPattern(crossing, pattern);
+        filtered[i] = MatchPattern(pattern, SlotList(crossing));
+        if (!filtered[i]) {
+            if (exclusions) {
+                exclusions[i] |= LetterBit(word[i]);
+            }
+            WritePattern(slot, saved, length);
+            return 0;
+        }
+    }
+    for (int i = 0; i < length; ++i) {
+        WordListRef& list = SlotList(CrossingOf(slot, i));
+        if (!(list && list->fixed)) {
+            list = std::move(filtered[i]);
+        }
+    }
+    return 1;
+}
+
+int QuickFill(const SlotRef& slot) {
+    WordListRef candidates = SlotList(slot);
+    for (int i = 0; i < WordCount(candidates); ++i) {
+        const char* word = (*candidates)[i];
+        if (PlaceWord(slot, word, nullptr)) {
+            PushUsed(word);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void BuildRepairQueue(const SlotRef& stuck) {
+    SearchState& search = Search();
+    ClearQueue();
+    EnqueueSlot(stuck);
+    for (int e = 0; e < search.queueCount; ++e) {
+        SlotRef entry = search.queue[static_cast<size_t>(e)];
+        int firstAdded = search.queueCount;
+        if (QueueCompleteCrossings(entry)) {
+            SortQueueByListSize(firstAdded, search.queueCount);
+        } else {
+            QueueParallelNeighbours(entry);
+        }
+    }
+}
+
+int RepairSearch(int level, bool reopen) {
+    SearchState& search = Search();
+    if (level < 0 || level >= search.queueCount || Now() >= Engine().settings.deadline) {
+        return 0;
+    }
+    if (reopen) {
+        const WordListRef& current = SlotList(search.queue[static_cast<size_t>(level)]);
+        bool pushed = WordCount(current) > 0 && PushUsed((*current)[0]);
+        if (level > 0 && RepairSearch(level - 1, true)) {
+            return 1;
+        }
+        if (pushed) {
+            PopUsed();
+        }
+        ReopenSlot(search.queue[static_cast<size_t>(level)]);
+    }
+    const SlotRef target = MostConstrainedToLevel(level);
+    const int length = SlotLength(target);
+    char saved[kMaxWordLength + 1];
+    ReadSlotPattern(target, saved);
+
+    // Crossing lists are swapped for views so that placing a word cannot free what we restore.
+    WordListRef savedLists[kMaxWordLength];
+    std::uint32_t exclusions[kMaxWordLength] = {};
+    bool scoring = WordCount(SlotList(target)) >= 2;
+    for (int i = 0; i < length; ++i) {
+        const SlotRef& crossing = CrossingOf(target, i);
+        WordListRef& crossingList = SlotList(crossing);
+        savedLists[i] = crossingList;
+        crossingList = sharewlist(savedLists[i]);
+        if (scoring) {
+            int x = 0;
+            int y = 0;
+            CellOf(target, i, x, y);
+            exclusions[i] =
+                CrossingLetterRow(crossingList, PositionIn(crossing, x, y), search.letterTable[i]);
+        }
+    }
+    search.largestList = std::max(search.largestList, WordCount(SlotList(target)));
+    WordListRef candidates = PrepareCandidates(SlotList(target));
+
+    int tried = WordCount(candidates);
+    if (level != search.queueCount - 1) {
+        tried = std::min(tried, search.beamWidth);
+    }
+    for (int k = 0; k < tried; ++k) {
+        const char* word = (*candidates)[k];
+        if (!PlaceWord(target, word, exclusions)) {
+            continue;
+        }
+        if (PushUsed(word)) {
+            if (level == 0 || RepairSearch(level - 1, false)) {
+                PopUsed();
+                return 1;
+            }
+            PopUsed();
+        }
+        WritePattern(target, saved, length);
+        for (int i = 0; i < length; ++i) {
+            SlotList(CrossingOf(target, i)) = sharewlist(savedLists[i]);
+        }
+    }
+    for (int i = 0; i < length; ++i) {
+        SlotList(CrossingOf(target, i)) = savedLists[i];
+    }
+    return 0;
+}
+
+void ResetFillEngine() {
+    FreeWordList();
+    ClearBoard();
+    EngineState& engine = Engine();
+    engine.settings = FillSettings{};
+    engine.stats = FillStats{};
+    engine.search.used.clear();
+    ClearQueue();
+    ForgetWeights();
+}
+
+int SolveBoard() {
+    EngineState& engine = Engine();
+    SeedOnce();
+    ShuffleWordLists();
+    engine.search.used.clear();
+    engine.settings.deadline = Now() + engine.settings.timeLimit;
+    ForgetWeights();
+    for (;;) {
+        std::optional<SlotRef> slot = ChooseSlot();
+        if (!slot) {
+            RestoreEmptiedCells();
+            return 1;
+        }
+        if (!FillFromSlot(*slot)) {
+            return 0;
+        }
+    }
+}
+
+int GenerateFill(const char* layoutPath, char* board, unsigned int seed) {
+    EngineState& engine = Engine();
+    engine.settings.seed = seed;
+    engine.stats = FillStats{};
+    bool filled = false;
+    int attempts = 1 + std::max(0, engine.settings.retryCount);
+    for (int attempt = 0; attempt < attempts && layoutPath; ++attempt) {
+        if (!ReadBoard(layoutPath)) {
+            break;
+        }
+        ++engine.stats.attempts;
+        if (SolveBoard()) {
+            engine.stats.firstAttemptOk = attempt == 0;
+            filled = true;
+            break;
+        }
+        if (engine.settings.debug) {
+            std::fprintf(stderr, "Debug: Warning: SolveBoard failed; retrynum=%d\n", attempt);
+        }
+    }
+    if (!filled || !board) {
+        std::printf("Unable to generate puzzle from %s\n", layoutPath ? layoutPath : "(null)");
+        return 0;
+    }
+    const Board& state = engine.board;
+    for (int y = 0; y < state.height; ++y) {
+        for (int x = 0; x < state.width; ++x) {
+            char c = state.grid[x][y];
+            board[y * state.width + x] = IsLetter(c) ? static_cast<char>(c - 'a' + 'A') : c;
+        }
+    }
+    return 1;
+}

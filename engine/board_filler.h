@@ -1,0 +1,30 @@
+#pragma once
+// The board filler: reads a layout, fills every slot of three or more cells with dictionary
+// words so that all crossings agree, and hands the board to the game through GenerateFill.
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/engine_state.h"
+#include "engine/word_fill.h"
+
+// GenerateFill (word_fill.h) writes width x height characters row by row; the game's layouts
+// are 17 x 17.
+
+int ReadBoard(const char* layoutPath);
+int SolveBoard();
+std::optional<SlotRef> ChooseSlot();
+// exclusions: 17 letter sets (bit c for letter c) or null.
+int PlaceWord(const SlotRef& slot, const char* word, std::uint32_t* exclusions);
+int QuickFill(const SlotRef& slot);
+void BuildRepairQueue(const SlotRef& stuck);
+int RepairSearch(int level, bool reopen);
+
+// Back to the state at process start: no dictionary, default settings, generator unseeded.
+void ResetFillEngine();
+
+// Helpers shared with the tests and tools.
+int SlotLength(const SlotRef& slot);
+// Reads the slot's pattern into out (at least 18 bytes); returns its length.
+int ReadSlotPattern(const SlotRef& slot, char* out);
+WordListRef& SlotList(const SlotRef& slot);

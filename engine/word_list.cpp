@@ -1,0 +1,88 @@
+#include "engine/word_list.h"
+
+#include <cstdio>
+#include <new>
+
+WordListRef new_wlist() {
+    try {
+        auto list = std::make_shared<wlist>();
+        try {
+            list->items = std::make_shared<std::vector<const char*>>(8, nullptr);
+        } catch (const std::bad_alloc&) {
+            std::fputs("wordfill: out of memory new_wlist words\n", stderr);
+            return nullptr;
+        }
+        return list;
+    } catch (const std::bad_alloc&) {
+        std::fputs("wordfill: out of memory in new_wlist\n", stderr);
+        return nullptr;
+    }
+}
+
+WordListRef sharewlist(const WordListRef& list) {
+    if (!list) {
+        return nullptr;
+    }
+    try {
+        auto view = std::make_shared<wlist>();
+        view->capacity = list->capacity;
+        view->count = list->count;
+        view->items = list->items;
+        view->parent = list;
+        view->fixed = list->fixed;
+        return view;
+    } catch (const std::bad_alloc&) {
+        std::fputs("wordfill: out of memory in sharewlist\n", stderr);
+        return nullptr;
+    }
+}
+
+int GrownCapacity(int capacity) {
+    return capacity <= 500 ? capacity * 2 : capacity + 512;
+}
+
+// Appending to a view must not write into the array its parent (and other views) read, so a
+// view first takes a private copy of its words.
+static bool DetachView(wlist& list) {
+    auto own = std::make_shared<std::vector<const char*>>(list.items->begin(),
+                                                          list.items->begin() + list.count);
+    own->resize(static_cast<size_t>(list.capacity), nullptr);
+    list.items = std::move(own);
+    list.parent.reset();
+    return true;
+}
+
+int add_to_wlist(const WordListRef& list, const char* word) {
+    if (!list) {
+        return 0;
+    }
+    try {
+        if (list->parent) {
+            DetachView(*list);
+        }
+        if (list->count >= list->capacity) {
+            int grown = GrownCapacity(list->capacity);
+            if (list->items->size() < static_cast<size_t>(grown)) {
+                list->items->resize(static_cast<size_t>(grown), nullptr);
+            }
+            list->capacity = grown;
+        }
+    } catch (const std::bad_alloc&) {
+        std::fputs("wordfill: out of memory add_to_wlist\n", stderr);
+        return list->count;
+    }
+    (*list->items)[static_cast<size_t>(list->count)] = word;
+    return ++list->count;
+}
+
+void ReleaseWordList(WordListRef& list) {
+    list.reset();
+}
+
+int WordListRefCount(const WordListRef& list) {
+    return static_cast<int>(list.use_count());
+}
+
+bool SameItems(const WordListRef& a, const WordListRef& b) {
+    return a && b && a->items == b->items;
+}

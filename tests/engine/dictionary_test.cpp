@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <random>
+
+#include "engine_test_support.h"
+
+namespace {
+
+using enginetest::EngineTest;
+
+class DictionaryTest : public EngineTest {};
+
+TEST_F(DictionaryTest, LoadsWordsByLengthInReverseFileOrder) {
+    // Last line without a line feed, Windows line ends, capitals, a duplicate.
+    std::string path = File("w.txt", "cat\r\nDOG\r\nOwl\ncat\nemu\r\nbee");
+    ASSERT_EQ(LoadWordList(path.c_str()), 1);
+    EXPECT_EQ(ListWords(DictionaryList(3)),
+              (std::vector<std::string>{"bee", "emu", "cat", "owl", "dog", "cat"}));
+}
+
+TEST_F(DictionaryTest, FinalLineFeedIsOptional) {
+    std::string with = File("a.txt", "ant\nbat\r\n");
+    std::string without = File("b.txt", "ant\nbat");
+    ASSERT_EQ(LoadWordList(with.c_str()), 1);
+    std::vector<std::string> first = ListWords(DictionaryList(3));
+    ASSERT_EQ(LoadWordList(without.c_str()), 1);
+    EXPECT_EQ(ListWords(DictionaryList(3)), first);
+    EXPECT_EQ(first, (std::vector<std::string>{"bat", "ant"}));
+}
+
+TEST_F(DictionaryTest, RejectsWordsThatAreNotPlainLetters) {
+    std::string bytes = "don't\nx-ray\nice cream\ncaf\xC3\xA9\nr2d2\n"
+                        "abcdefghijklmnopq\nabcdefghijklmnopqr\nok\n";
+    bytes += std::string("nu\0ll\n", 6);
+    bytes += std::string(5000, 'a') + "\n"; // far longer than any word
+    ASSERT_EQ(LoadWordList(File("w.txt", bytes).c_str()), 1);
+    int words = 0;
+    for (int n = 1; n <= 17; ++n) {
+        words += WordCount(DictionaryList(n));
+    }
+    EXPECT_EQ(words, 2);
+    EXPECT_EQ(ListWords(DictionaryList(2)), (std::vector<std::string>{"ok"}));
+    EXPECT_EQ(ListWords(DictionaryList(17)), (std::vector<std::string>{"abcdefghijklmnopq"}));
+}
+
+TEST_F(DictionaryTest, EmptyFileGivesNoWords) {
+    ASSERT_EQ(LoadWordList(File("w.txt", "").c_str()), 1);
+    for (int n = 0; n <= 17; ++n) {
+        EXPECT_EQ(WordCount(DictionaryList(n)), 0) << n;
+    }
+}
+
+TEST_F(DictionaryTest, MissingFileFailsWithItsMessages) {
+    LoadWords({"cat"});
+    std::string path = (folder_ / "missing.txt").string();
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadWordList(path.c_str()), 0);
+    std::string out = testing::internal::GetCapturedStdout();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(out, "Unable to load dictionary " + path + "\n");
+    EXPECT_NE(err.find(path + ": "), std::string::npos);
+    EXPECT_EQ(WordCount(DictionaryList(3)), 0); // the old words are gone
+}
+
+TEST_F(DictionaryTest, AllOpenPatternIsAViewOfTheLengthList) {
+    LoadWords({"cat", "cot", "dog"});
+    WordListRef view = MatchPattern("???", nullptr);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->parent, DictionaryList(3));
+    EXPECT_TRUE(SameItems(view, DictionaryList(3)));
+    EXPECT_EQ(view->count, 3);
+    // A view of a view still reads the dictionary's array and is shared again.
+    WordListRef again = MatchPattern("???", view);
+    EXPECT_TRUE(SameItems(again, DictionaryList(3)));
+    EXPECT_EQ(again->parent, view);
+    // No words of that length: none.
+    EXPECT_FALSE(MatchPattern("????", nullptr));
+}
+
+TEST_F(DictionaryTest, PatternWithLettersIsAFilteredCopy) {
+    LoadWords({"cat", "cot", "dog", "cut", "act"});
+    WordListRef match = MatchPattern("c?t", nullptr);
+    ASSERT_TRUE(match);
+    EXPECT_FALSE(match->parent);
+    EXPECT_FALSE(SameItems(match, DictionaryList(3)));
+    EXPECT_EQ(ListWords(match), (std::vector<std::string>{"cut", "cot", "cat"}));
+    EXPECT_FALSE(MatchPattern("x??", nullptr));
+    EXPECT_FALSE(MatchPattern("c!t", nullptr));
+
+    // Matching against a private list keeps that list's order; an all-open pattern copies it.
+    WordListRef narrower = MatchPattern("??t", match);
+    EXPECT_EQ(ListWords(narrower), (std::vector<std::string>{"cut", "cot", "cat"}));
+    EXPECT_FALSE(SameItems(narrower, match));
+    EXPECT_EQ(ListWords(MatchPattern("?o?", match)), (std::vector<std::string>{"cot"}));
+}
+
+// The bit-set index must give exactly what a walk over the list gives, in the same order.
+TEST_F(DictionaryTest, IndexedMatchingAgreesWithAPlainScan) {
+    std::mt19937 random(5);
+    std::vector<std::string> words;
+    for (int i = 0; i < 700; ++i) {
+        std::string word;
+        for (int p = 0; p < 5; ++p) {
+            word += static_cast<char>('a' + random() % 4);
+        }
+        words.push_back(word);
+    }
+    LoadWords(words);
+    ShuffleWordLists();
+    WordListRef full = DictionaryList(5);
+    for (int trial = 0; trial < 200; ++trial) {
+        std::string pattern;
+        for (int p = 0; p < 5; ++p) {
+            pattern += random() % 2 ? '?' : static_cast<char>('a' + random() % 4);
+        }
+        std::vector<std::string> expected;
+        for (const std::string& word : ListWords(full)) {
+            bool fits = true;
+            for (int p = 0; p < 5; ++p) {
+                fits = fits && (pattern[p] == '?' || pattern[p] == word[p]);
+            }
+            if (fits) {
+                expected.push_back(word);
+            }
+        }
+        EXPECT_EQ(ListWords(MatchPattern(pattern.c_str(), nullptr)), expected) << pattern;
+        EXPECT_EQ(CountDictionaryMatches(pattern.c_str()), static_cast<int>(expected.size()));
+    }
+}
+
+TEST_F(DictionaryTest, CountsLettersPerLengthAndPosition) {
+    LoadWords({"cat", "cot", "dog", "ox"});
+    CountLetters();
+    const auto& stats = Engine().dict.stats;
+    EXPECT_EQ(stats[3][0]['c' - 'a'], 2);
+    EXPECT_EQ(stats[3][1]['o' - 'a'], 2);
+    EXPECT_EQ(stats[3][2]['t' - 'a'], 2);
+    EXPECT_EQ(stats[3][2]['g' - 'a'], 1);
+    EXPECT_EQ(stats[2][1]['x' - 'a'], 1);
+    EXPECT_EQ(stats[3][0]['o' - 'a'], 0);
+}
+
+TEST_F(DictionaryTest, CrossingRowComesFromStatisticsOrFromTheList) {
+    LoadWords({"cat", "cot", "dog", "cut"});
+    CountLetters();
+    std::int16_t row[26];
+    std::uint32_t dead = CrossingLetterRow(MatchPattern("???", nullptr), 1, row);
+    EXPECT_EQ(row['a' - 'a'], 1);
+    EXPECT_EQ(row['o' - 'a'], 2);
+    EXPECT_EQ(row['u' - 'a'], 1);
+    EXPECT_EQ(dead, ((1u << 26) - 1) & ~((1u << 0) | (1u << 14) | (1u << 20)));
+
+    dead = CrossingLetterRow(MatchPattern("c??", nullptr), 2, row);
+    EXPECT_EQ(row['t' - 'a'], 3);
+    EXPECT_EQ(dead, ((1u << 26) - 1) & ~(1u << ('t' - 'a')));
+
+    EXPECT_EQ(CrossingLetterRow(nullptr, 0, row), (1u << 26) - 1);
+}
+
+TEST_F(DictionaryTest, ScoreIsTheProductOfCrossingCounts) {
+    std::int16_t table[17][26] = {};
+    table[0]['c' - 'a'] = 3;
+    table[1]['a' - 'a'] = 5;
+    table[2]['t' - 'a'] = 7;
+    EXPECT_EQ(ScoreWord("cat", table), 105);
+    EXPECT_EQ(ScoreWord("cot", table), 0); // no crossing word takes an "o" there
+
+    for (auto& row : table) {
+        std::fill(std::begin(row), std::end(row), std::int16_t{30000});
+    }
+    EXPECT_EQ(ScoreWord("aa", table), 900000000);
+    EXPECT_EQ(ScoreWord("aaa", table), 2147483647);
+    EXPECT_EQ(ScoreWord("aaaaaaaaaaaaaaaaa", table), 2147483647);
+    table[16]['b' - 'a'] = 0;
+    EXPECT_EQ(ScoreWord("aaaaaaaaaaaaaaaab", table), 0);
+}
+
+TEST_F(DictionaryTest, PreparedCandidatesSortTheFirstHundredByScore) {
+    std::vector<std::string> words;
+    for (int i = 0; i < 120; ++i) {
+        words.push_back(std::string(1, static_cast<char>('a' + i % 26)) +
+                        static_cast<char>('a' + i / 26) + "z");
+    }
+    LoadWords(words);
+    auto& table = Engine().search.letterTable;
+    std::memset(table, 0, sizeof table);
+    for (int c = 0; c < 26; ++c) {
+        table[0][c] = static_cast<std::int16_t>(c + 1);
+        table[1][c] = 1;
+        table[2][c] = 1;
+    }
+    WordListRef view = MatchPattern("???", nullptr);
+    std::vector<std::string> before = ListWords(view);
+    WordListRef candidates = PrepareCandidates(view);
+    ASSERT_TRUE(candidates);
+    EXPECT_NE(candidates, view); // a view is never sorted in place
+    EXPECT_FALSE(candidates->parent);
+    EXPECT_EQ(ListWords(view), before);
+    std::vector<std::string> sorted = ListWords(candidates);
+    for (int i = 1; i < 100; ++i) {
+        EXPECT_GE(sorted[i - 1][0], sorted[i][0]) << i;
+    }
+    EXPECT_TRUE(std::equal(sorted.begin() + 100, sorted.end(), before.begin() + 100));
+
+    // A private list with one holder is sorted in place; short lists are used as they are.
+    WordListRef own = MatchPattern("??z", nullptr);
+    EXPECT_EQ(PrepareCandidates(own), own);
+    WordListRef single = MatchPattern("abz", nullptr);
+    EXPECT_EQ(PrepareCandidates(single), single);
+    EXPECT_FALSE(PrepareCandidates(nullptr));
+}
+
+TEST_F(DictionaryTest, ShuffleKeepsEveryWord) {
+    std::vector<std::string> words;
+    for (int i = 0; i < 50; ++i) {
+        words.push_back(std::string("ab") + static_cast<char>('a' + i % 26) +
+                        static_cast<char>('a' + i / 26));
+    }
+    LoadWords(words);
+    std::vector<std::string> before = ListWords(DictionaryList(4));
+    Engine().random.seed(3);
+    ShuffleWordLists();
+    std::vector<std::string> after = ListWords(DictionaryList(4));
+    EXPECT_NE(after, before);
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(DictionaryTest, AddedWordsGoThroughTheLoadFilter) {
+    LoadWords({"cat"});
+    const char* added = AddDictionaryWord("Emu");
+    ASSERT_NE(added, nullptr);
+    EXPECT_STREQ(added, "emu");
+    EXPECT_EQ(AddDictionaryWord("e-mu"), nullptr);
+    EXPECT_EQ(ListWords(DictionaryList(3)), (std::vector<std::string>{"cat", "emu"}));
+    EXPECT_EQ(ListWords(MatchPattern("e??", nullptr)), (std::vector<std::string>{"emu"}));
+}
+
+} // namespace
