@@ -209,6 +209,9 @@ bool TTextInput::CanAppend(char32_t cp) const {
     if (!plain && !extended) {
         return false;
     }
+    if (FileNameSafe && (cp == '/' || cp == '\\')) {
+        return false;
+    }
     if (FileNameSafe && cp == '.' && !Text.empty() && Text.back() == '.') {
         return false;
     }

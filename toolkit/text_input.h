@@ -3,9 +3,11 @@
 // the game's character queue, keeps the text as UTF-8 and counts its length in characters.
 //
 // Typed text ends up in file names (player and saved-game names), so the filter here is the only
-// gate: banned characters, control characters, invalid code points and, in file-name-safe mode,
-// a second "." straight after a "." (so ".." can never be formed) are dropped whatever the
-// keyboard layout or input method delivers.
+// gate: banned characters, control characters (C0, DEL and C1) and invalid code points are dropped
+// whatever the keyboard layout or input method delivers. In file-name-safe mode (the default, as
+// every text typed in this game names a file) the path separators "/" and "\\" are refused even
+// when BannedChars omits them, a "." straight after a "." is refused (so ".." can never be
+// formed), and a text made of dots only is not accepted.
 
 #include "shell/game.h"
 
@@ -62,9 +64,8 @@ public:
     float OffsetX = 0, OffsetY = 0;
     int ClearTextOnEscape = 0;
     int UppercaseFirstCharAsTyped = 0;
-    // 1: the text will become a file name. Besides BannedChars, ".." can never be formed and a
-    // text of dots only is not accepted by Enter.
-    int FileNameSafe = 0;
+    // 1: the text will become a file name (see above).
+    int FileNameSafe = 1;
     ChannelPtr TypingChannel; // used when the game has no channel array
 
     static std::shared_ptr<TTextInput> Create(int maxLength, int maxPixelWidth);
