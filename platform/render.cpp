@@ -1,0 +1,672 @@
+// The window, the renderer, the drawing state and the shapes. Images and fonts live in image.cpp
+// and image_font.cpp; they draw through detail::DrawTexture below.
+
+#include "platform/render.h"
+
+#include "platform/display_internal.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+namespace platform {
+
+namespace {
+
+struct Display {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    uint64_t generation = 1;
+    int logicalWidth = 1024;
+    int logicalHeight = 768;
+    bool vsync = false;
+    std::shared_ptr<Pixmap> icon;
+    bool pointerShown = true;
+};
+
+struct DrawState {
+    Blend blend = Blend::Alpha;
+    int r = 255, g = 255, b = 255;
+    float alpha = 1.0f;
+    float scaleX = 1.0f, scaleY = 1.0f;
+    float rotation = 0.0f;
+    float cosine = 1.0f, sine = 0.0f;
+    float originX = 0.0f, originY = 0.0f;
+    int viewX = 0, viewY = 0, viewW = 1024, viewH = 768;
+    bool viewportSet = false;
+    int clsR = 0, clsG = 0, clsB = 0;
+};
+
+Display display;
+DrawState state;
+
+constexpr float kPi = 3.14159265358979323846f;
+
+SDL_BlendMode SdlBlend(Blend blend) {
+    switch (blend) {
+    case Blend::Solid:
+        return SDL_BLENDMODE_NONE;
+    case Blend::Light:
+        return SDL_BLENDMODE_ADD;
+    case Blend::Shade:
+        return SDL_BLENDMODE_MOD;
+    case Blend::Mask: // no alpha test in SDL's renderer: plain blending is the closest
+    case Blend::Alpha:
+        break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+uint8_t AlphaByte() {
+    return static_cast<uint8_t>(std::lround(std::clamp(state.alpha, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color StateColor() {
+    return SDL_Color{static_cast<uint8_t>(state.r), static_cast<uint8_t>(state.g),
+                     static_cast<uint8_t>(state.b), AlphaByte()};
+}
+
+void ApplyStateToRenderer() {
+    SDL_SetRenderDrawBlendMode(display.renderer, SdlBlend(state.blend));
+    SDL_Color c = StateColor();
+    SDL_SetRenderDrawColor(display.renderer, c.r, c.g, c.b, c.a);
+}
+
+bool Transformed() {
+    return state.rotation != 0.0f;
+}
+
+// Local (unscaled, unrotated) point relative to an anchor -> logical screen position.
+SDL_FPoint ToScreen(float lx, float ly, float ax, float ay) {
+    float x = lx * state.scaleX;
+    float y = ly * state.scaleY;
+    return SDL_FPoint{ax + state.originX + x * state.cosine - y * state.sine,
+                      ay + state.originY + x * state.sine + y * state.cosine};
+}
+
+void FillPolygon(const SDL_FPoint* points, int count) {
+    if (count < 3) {
+        return;
+    }
+    SDL_Color color = StateColor();
+    std::vector<SDL_Vertex> vertices(count);
+    for (int i = 0; i < count; ++i) {
+        vertices[i] = SDL_Vertex{points[i], color, SDL_FPoint{0, 0}};
+    }
+    std::vector<int> indices;
+    indices.reserve(static_cast<size_t>(count - 2) * 3);
+    for (int i = 1; i + 1 < count; ++i) {
+        indices.insert(indices.end(), {0, i, i + 1});
+    }
+    SDL_SetRenderDrawBlendMode(display.renderer, SdlBlend(state.blend));
+    SDL_RenderGeometry(display.renderer, nullptr, vertices.data(), count, indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void ApplyViewport() {
+    if (!display.renderer) {
+        return;
+    }
+    bool whole = state.viewX <= 0 && state.viewY <= 0 &&
+                 state.viewX + state.viewW >= display.logicalWidth &&
+                 state.viewY + state.viewH >= display.logicalHeight;
+    if (whole) {
+        SDL_RenderSetClipRect(display.renderer, nullptr);
+        return;
+    }
+    SDL_Rect clip{state.viewX, state.viewY, std::max(state.viewW, 0), std::max(state.viewH, 0)};
+    SDL_RenderSetClipRect(display.renderer, &clip);
+}
+
+void ApplyIcon() {
+    if (!display.window || !display.icon || display.icon->Width() <= 0) {
+        return;
+    }
+    Pixmap& icon = *display.icon;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(icon.Bytes().data(), icon.Width(), icon.Height(), 32,
+                                           icon.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface) {
+        SDL_SetWindowIcon(display.window, surface);
+        SDL_FreeSurface(surface);
+    }
+}
+
+bool EnsureVideo(std::string& error) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        return true;
+    }
+    // Ctrl+C and friends arrive as a close request through the event queue.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("No display is available (") + SDL_GetError() + ").";
+        return false;
+    }
+    return true;
+}
+
+int RenderDriverIndex(std::string_view name) {
+    for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n; ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && name == info.name) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+SDL_Renderer* TryRenderer(SDL_Window* window, std::string_view name, bool vsync) {
+    Uint32 flags = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    if (name == "software") {
+        int index = RenderDriverIndex("software");
+        return index < 0 ? nullptr : SDL_CreateRenderer(window, index, SDL_RENDERER_SOFTWARE);
+    }
+    if (name.empty()) {
+        return SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_ACCELERATED);
+    }
+    int index = RenderDriverIndex(name);
+    return index < 0 ? nullptr : SDL_CreateRenderer(window, index, flags);
+}
+
+// Driver 0 tries SDL's preferred accelerated renderer first, driver 1 OpenGL first; the software
+// renderer is the last resort, so the game runs on any machine (and is all a headless run has).
+SDL_Renderer* CreateRenderer(SDL_Window* window, int driver, bool vsync) {
+    std::vector<std::string_view> order;
+    if (!detail::DummyVideo()) {
+        order = driver == 1 ? std::vector<std::string_view>{"opengl", ""}
+                            : std::vector<std::string_view>{"", "opengl"};
+    }
+    order.push_back("software");
+    for (std::string_view name : order) {
+        if (SDL_Renderer* renderer = TryRenderer(window, name, vsync)) {
+            return renderer;
+        }
+    }
+    return nullptr;
+}
+
+void SetHints() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The game decides what a close request means; SDL must not turn it into a quit as well.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // A click that brings the window back also reaches the game (it resumes on it).
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+}
+
+} // namespace
+
+// ---- internal interface ----
+
+namespace detail {
+
+SDL_Window* ActiveWindow() {
+    return display.window;
+}
+SDL_Renderer* ActiveRenderer() {
+    return display.renderer;
+}
+uint64_t RendererGeneration() {
+    return display.generation;
+}
+
+bool DummyVideo() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) {
+        driver = SDL_getenv("SDL_VIDEODRIVER");
+    }
+    return driver && SDL_strcasecmp(driver, "dummy") == 0;
+}
+
+void ApplyStateToTexture(SDL_Texture* texture) {
+    SDL_SetTextureColorMod(texture, static_cast<uint8_t>(state.r), static_cast<uint8_t>(state.g),
+                           static_cast<uint8_t>(state.b));
+    SDL_SetTextureAlphaMod(texture, AlphaByte());
+    SDL_SetTextureBlendMode(texture, SdlBlend(state.blend));
+}
+
+void DrawTexture(SDL_Texture* texture, const SDL_Rect* src, float x0, float y0, float x1, float y1,
+                 float ax, float ay) {
+    if (!texture || !display.renderer) {
+        return;
+    }
+    float left = x0 * state.scaleX, right = x1 * state.scaleX;
+    float top = y0 * state.scaleY, bottom = y1 * state.scaleY;
+    int flip = SDL_FLIP_NONE;
+    if (right < left) {
+        std::swap(left, right);
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (bottom < top) {
+        std::swap(top, bottom);
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    if (right - left <= 0.0f || bottom - top <= 0.0f) {
+        return;
+    }
+    float x = ax + state.originX, y = ay + state.originY;
+    SDL_FRect dst{x + left, y + top, right - left, bottom - top};
+    ApplyStateToTexture(texture);
+    if (state.rotation == 0.0f && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(display.renderer, texture, src, &dst);
+        return;
+    }
+    // The quad turns about the anchor, which sits at (-left, -top) inside the drawn rectangle.
+    SDL_FPoint centre{-left, -top};
+    SDL_RenderCopyExF(display.renderer, texture, src, &dst, state.rotation, &centre,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void GetOrigin(float& x, float& y) {
+    x = state.originX;
+    y = state.originY;
+}
+
+void GetViewport(int& x, int& y, int& w, int& h) {
+    x = state.viewX;
+    y = state.viewY;
+    w = state.viewW;
+    h = state.viewH;
+}
+
+} // namespace detail
+
+// ---- window ----
+
+bool OpenDisplay(const DisplaySettings& settings, std::string& error) {
+    CloseDisplay();
+    SetHints();
+    if (!EnsureVideo(error)) {
+        return false;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | (settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* window =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         settings.width, settings.height, flags);
+    if (!window) {
+        error = "Cannot create a window of " + std::to_string(settings.width) + "x" +
+                std::to_string(settings.height) + " (" + SDL_GetError() + ").";
+        return false;
+    }
+    SDL_Renderer* renderer = CreateRenderer(window, settings.driver, settings.vsync);
+    if (!renderer) {
+        error = std::string("No renderer could be created (") + SDL_GetError() + ").";
+        SDL_DestroyWindow(window);
+        return false;
+    }
+    display.window = window;
+    display.renderer = renderer;
+    ++display.generation;
+    display.logicalWidth = settings.width;
+    display.logicalHeight = settings.height;
+    SDL_RendererInfo info;
+    display.vsync =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_RenderSetLogicalSize(renderer, settings.width, settings.height);
+    SDL_SetWindowMinimumSize(window, settings.width / 4, settings.height / 4);
+    if (!state.viewportSet) {
+        state.viewW = settings.width;
+        state.viewH = settings.height;
+    }
+    ApplyViewport();
+    ApplyIcon();
+    SDL_ShowCursor(display.pointerShown ? SDL_ENABLE : SDL_DISABLE);
+    SDL_StartTextInput();
+    return true;
+}
+
+void CloseDisplay() {
+    if (display.renderer) {
+        SDL_DestroyRenderer(display.renderer);
+        display.renderer = nullptr;
+    }
+    if (display.window) {
+        SDL_DestroyWindow(display.window);
+        display.window = nullptr;
+    }
+    ++display.generation;
+}
+
+void ShutdownVideo() {
+    CloseDisplay();
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+bool DisplayIsOpen() {
+    return display.renderer != nullptr;
+}
+
+int LogicalWidth() {
+    return display.logicalWidth;
+}
+int LogicalHeight() {
+    return display.logicalHeight;
+}
+
+bool SetFullScreen(bool on) {
+    if (!display.window) {
+        return false;
+    }
+    return SDL_SetWindowFullscreen(display.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+}
+
+bool IsFullScreen() {
+    return display.window &&
+           (SDL_GetWindowFlags(display.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+std::string RendererName() {
+    SDL_RendererInfo info;
+    if (!display.renderer || SDL_GetRendererInfo(display.renderer, &info) != 0) {
+        return "";
+    }
+    return info.name;
+}
+
+bool WindowHasFocus() {
+    if (!display.window) {
+        return false;
+    }
+    // Nothing can take the focus from a headless window, and nothing gives it either.
+    if (detail::DummyVideo()) {
+        return true;
+    }
+    return (SDL_GetWindowFlags(display.window) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
+void WindowPosition(int& x, int& y) {
+    x = y = 0;
+    if (display.window) {
+        SDL_GetWindowPosition(display.window, &x, &y);
+    }
+}
+
+void DesktopSize(int& w, int& h) {
+    w = display.logicalWidth;
+    h = display.logicalHeight;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        return;
+    }
+    int index = display.window ? SDL_GetWindowDisplayIndex(display.window) : 0;
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(std::max(index, 0), &mode) == 0) {
+        w = mode.w;
+        h = mode.h;
+    }
+}
+
+int DesktopRefreshRate() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        return 60;
+    }
+    int index = display.window ? SDL_GetWindowDisplayIndex(display.window) : 0;
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(std::max(index, 0), &mode) == 0 && mode.refresh_rate > 0) {
+        return mode.refresh_rate;
+    }
+    return 60;
+}
+
+void SetWindowIcon(const Pixmap& icon) {
+    display.icon = std::make_shared<Pixmap>(icon);
+    ApplyIcon();
+}
+
+void ShowSystemPointer(bool show) {
+    display.pointerShown = show;
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+    }
+}
+
+void MovePointer(int x, int y) {
+    if (!display.window || !display.renderer) {
+        return;
+    }
+    int wx = 0, wy = 0;
+    LogicalToWindow(x, y, wx, wy);
+    SDL_WarpMouseInWindow(display.window, wx, wy);
+}
+
+void LogicalToWindow(int x, int y, int& wx, int& wy) {
+    wx = x;
+    wy = y;
+    if (!display.renderer) {
+        return;
+    }
+    // SDL maps window pixels back to logical ones by truncation; pick the window pixel that
+    // comes back exactly as (x, y) where there is one.
+    int ex = x, ey = y;
+    SDL_RenderLogicalToWindow(display.renderer, static_cast<float>(x), static_cast<float>(y), &ex,
+                              &ey);
+    auto pick = [](int estimate, int wanted, auto toLogical) {
+        for (int candidate : {estimate, estimate + 1, estimate - 1, estimate + 2}) {
+            if (static_cast<int>(std::floor(toLogical(candidate))) == wanted) {
+                return candidate;
+            }
+        }
+        return estimate;
+    };
+    wx = pick(ex, x, [](int c) {
+        float lx = 0, ly = 0;
+        SDL_RenderWindowToLogical(display.renderer, c, 0, &lx, &ly);
+        return lx;
+    });
+    wy = pick(ey, y, [](int c) {
+        float lx = 0, ly = 0;
+        SDL_RenderWindowToLogical(display.renderer, 0, c, &lx, &ly);
+        return ly;
+    });
+}
+
+void MinimiseWindow() {
+    if (display.window) {
+        SDL_MinimizeWindow(display.window);
+    }
+}
+
+void Flip(int sync) {
+    if (!display.renderer) {
+        return;
+    }
+    bool wanted = sync == 1;
+    if (wanted != display.vsync && SDL_RenderSetVSync(display.renderer, wanted ? 1 : 0) == 0) {
+        display.vsync = wanted;
+    }
+    SDL_RenderPresent(display.renderer);
+}
+
+// ---- drawing state ----
+
+void SetBlend(Blend blend) {
+    state.blend = blend;
+}
+Blend GetBlend() {
+    return state.blend;
+}
+
+void SetColor(int r, int g, int b) {
+    state.r = std::clamp(r, 0, 255);
+    state.g = std::clamp(g, 0, 255);
+    state.b = std::clamp(b, 0, 255);
+}
+
+void GetColor(int& r, int& g, int& b) {
+    r = state.r;
+    g = state.g;
+    b = state.b;
+}
+
+void SetAlpha(float alpha) {
+    state.alpha = alpha;
+}
+float GetAlpha() {
+    return state.alpha;
+}
+
+void SetScale(float sx, float sy) {
+    state.scaleX = sx;
+    state.scaleY = sy;
+}
+
+void GetScale(float& sx, float& sy) {
+    sx = state.scaleX;
+    sy = state.scaleY;
+}
+
+void SetRotation(float degrees) {
+    state.rotation = degrees;
+    state.cosine = std::cos(degrees * kPi / 180.0f);
+    state.sine = std::sin(degrees * kPi / 180.0f);
+}
+
+float GetRotation() {
+    return state.rotation;
+}
+
+void SetOrigin(float x, float y) {
+    state.originX = x;
+    state.originY = y;
+}
+
+void GetOrigin(float& x, float& y) {
+    detail::GetOrigin(x, y);
+}
+
+void SetViewport(int x, int y, int w, int h) {
+    state.viewX = x;
+    state.viewY = y;
+    state.viewW = w;
+    state.viewH = h;
+    state.viewportSet = true;
+    ApplyViewport();
+}
+
+void GetViewport(int& x, int& y, int& w, int& h) {
+    detail::GetViewport(x, y, w, h);
+}
+
+void SetClsColor(int r, int g, int b) {
+    state.clsR = std::clamp(r, 0, 255);
+    state.clsG = std::clamp(g, 0, 255);
+    state.clsB = std::clamp(b, 0, 255);
+}
+
+void Cls() {
+    if (!display.renderer) {
+        return;
+    }
+    SDL_SetRenderDrawColor(display.renderer, static_cast<uint8_t>(state.clsR),
+                           static_cast<uint8_t>(state.clsG), static_cast<uint8_t>(state.clsB), 255);
+    SDL_RenderClear(display.renderer);
+}
+
+void ResetDrawState() {
+    state.blend = Blend::Alpha;
+    SetColor(255, 255, 255);
+    state.alpha = 1.0f;
+    SetScale(1.0f, 1.0f);
+    SetRotation(0.0f);
+    SetOrigin(0.0f, 0.0f);
+}
+
+// ---- shapes ----
+
+void DrawRect(float x, float y, float w, float h) {
+    if (!display.renderer) {
+        return;
+    }
+    if (!Transformed()) {
+        float left = x + state.originX, top = y + state.originY;
+        float width = w * state.scaleX, height = h * state.scaleY;
+        SDL_FRect rect{width < 0 ? left + width : left, height < 0 ? top + height : top,
+                       std::fabs(width), std::fabs(height)};
+        ApplyStateToRenderer();
+        SDL_RenderFillRectF(display.renderer, &rect);
+        return;
+    }
+    SDL_FPoint corners[4] = {ToScreen(0, 0, x, y), ToScreen(w, 0, x, y), ToScreen(w, h, x, y),
+                             ToScreen(0, h, x, y)};
+    FillPolygon(corners, 4);
+}
+
+void DrawLine(float x1, float y1, float x2, float y2) {
+    if (!display.renderer) {
+        return;
+    }
+    SDL_FPoint a = ToScreen(0, 0, x1, y1);
+    SDL_FPoint b = ToScreen(x2 - x1, y2 - y1, x1, y1);
+    ApplyStateToRenderer();
+    SDL_RenderDrawLineF(display.renderer, a.x, a.y, b.x, b.y);
+}
+
+void DrawOval(float x, float y, float w, float h) {
+    if (!display.renderer) {
+        return;
+    }
+    float rx = w / 2, ry = h / 2;
+    float extent = (std::fabs(rx * state.scaleX) + std::fabs(ry * state.scaleY));
+    int segments = std::clamp(static_cast<int>(extent), 12, 180);
+    std::vector<SDL_FPoint> points(segments);
+    for (int i = 0; i < segments; ++i) {
+        float angle = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(segments);
+        points[i] = ToScreen(rx + rx * std::cos(angle), ry + ry * std::sin(angle), x, y);
+    }
+    FillPolygon(points.data(), segments);
+}
+
+// ---- back buffer ----
+
+std::shared_ptr<Pixmap> GrabPixmap(int x, int y, int w, int h) {
+    if (!display.renderer || w <= 0 || h <= 0) {
+        return nullptr;
+    }
+    int outW = 0, outH = 0;
+    if (SDL_GetRendererOutputSize(display.renderer, &outW, &outH) != 0 || outW <= 0 || outH <= 0) {
+        return nullptr;
+    }
+    // The whole output is read (letterbox bars stay black), then sampled at logical pixels.
+    std::vector<uint8_t> output(static_cast<size_t>(outW) * outH * 4, 0);
+    SDL_Rect all{0, 0, outW, outH};
+    if (SDL_RenderReadPixels(display.renderer, &all, SDL_PIXELFORMAT_RGBA32, output.data(),
+                             outW * 4) != 0) {
+        return nullptr;
+    }
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(display.renderer, &scaleX, &scaleY);
+    SDL_Rect view;
+    SDL_RenderGetViewport(display.renderer, &view);
+    float offsetX = static_cast<float>(view.x) * scaleX;
+    float offsetY = static_cast<float>(view.y) * scaleY;
+    bool identity = scaleX == 1.0f && scaleY == 1.0f && view.x == 0 && view.y == 0;
+
+    auto pixmap = std::make_shared<Pixmap>(w, h);
+    pixmap->SetHasAlpha(false);
+    for (int row = 0; row < h; ++row) {
+        int ly = y + row;
+        int sy =
+            identity ? ly : static_cast<int>(offsetY + (static_cast<float>(ly) + 0.5f) * scaleY);
+        for (int column = 0; column < w; ++column) {
+            int lx = x + column;
+            int sx = identity
+                         ? lx
+                         : static_cast<int>(offsetX + (static_cast<float>(lx) + 0.5f) * scaleX);
+            uint8_t* out = pixmap->Pixel(column, row);
+            if (sx >= 0 && sy >= 0 && sx < outW && sy < outH) {
+                std::memcpy(out, &output[(static_cast<size_t>(sy) * outW + sx) * 4], 3);
+            }
+            out[3] = 255;
+        }
+    }
+    return pixmap;
+}
+
+std::shared_ptr<Image> GrabImage(int x, int y, int w, int h, int flags) {
+    auto pixmap = GrabPixmap(x, y, w, h);
+    return pixmap ? Image::FromPixmap(pixmap, flags) : nullptr;
+}
+
+} // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+// A texture made from a pixmap on first use and made again whenever the pixmap changed or the
+// renderer was re-created (the pixmap is the lasting copy; the texture is only a cache).
+
+#include "platform/pixmap.h"
+
+#include <cstdint>
+
+struct SDL_Texture;
+
+namespace platform {
+
+class CachedTexture {
+public:
+    CachedTexture() = default;
+    CachedTexture(const CachedTexture&) = delete;
+    CachedTexture& operator=(const CachedTexture&) = delete;
+    CachedTexture(CachedTexture&& other) noexcept;
+    CachedTexture& operator=(CachedTexture&& other) noexcept;
+    ~CachedTexture();
+
+    // The texture for pixmap, uploaded when needed; null without a renderer or on failure.
+    SDL_Texture* Get(const Pixmap& pixmap, bool filtered);
+    void MarkChanged() { changed_ = true; }
+    void Release();
+
+private:
+    SDL_Texture* texture_ = nullptr;
+    uint64_t generation_ = 0;
+    bool changed_ = true;
+    bool filtered_ = false;
+};
+
+} // namespace platform
