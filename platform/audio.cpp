@@ -1,0 +1,441 @@
+#include "platform/audio.h"
+
+#include "platform/ogg.h"
+#include "platform/wav.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace platform {
+
+// ---- the output device ----
+
+// One opened output device with its context. Samples and channels hold a reference to the device
+// their mixer objects live on, so a device is closed only after the last of them is gone.
+class AudioDevice {
+public:
+    static std::shared_ptr<AudioDevice> OpenDefault() {
+        ALCdevice* device = alcOpenDevice(nullptr);
+        if (!device)
+            return nullptr;
+        ALCcontext* context = alcCreateContext(device, nullptr);
+        if (!context || !alcMakeContextCurrent(context)) {
+            if (context)
+                alcDestroyContext(context);
+            alcCloseDevice(device);
+            return nullptr;
+        }
+        // Game sounds are not placed in space: pan alone decides left and right, and distance
+        // never changes the volume.
+        alDistanceModel(AL_NONE);
+        return std::make_shared<AudioDevice>(device, context);
+    }
+
+    AudioDevice(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {}
+
+    ~AudioDevice() {
+        DropOrphans();
+        if (alcGetCurrentContext() == context_)
+            alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context_);
+        alcCloseDevice(device_);
+    }
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    void Use() {
+        if (alcGetCurrentContext() != context_)
+            alcMakeContextCurrent(context_);
+    }
+
+    std::string Name() const {
+        const ALCchar* name = alcGetString(device_, ALC_DEVICE_SPECIFIER);
+        return name ? name : "";
+    }
+
+    // A one-shot sound whose channel was dropped while it played: the source is kept until the
+    // sound ends. Holding the sample keeps its buffer valid meanwhile.
+    void Adopt(ALuint source, std::shared_ptr<AudioSample> sample) {
+        orphans_.push_back({source, std::move(sample)});
+    }
+
+    // Frees the sources of dropped channels that have finished.
+    void ReapOrphans() {
+        Use();
+        std::erase_if(orphans_, [](const Orphan& orphan) {
+            ALint state = AL_STOPPED;
+            alGetSourcei(orphan.source, AL_SOURCE_STATE, &state);
+            if (state == AL_PLAYING)
+                return false;
+            DeleteSource(orphan.source);
+            return true;
+        });
+    }
+
+    void DropOrphans() {
+        if (orphans_.empty())
+            return;
+        Use();
+        for (const Orphan& orphan : orphans_)
+            DeleteSource(orphan.source);
+        orphans_.clear();
+    }
+
+    static void DeleteSource(ALuint source) {
+        alSourceStop(source);
+        alSourcei(source, AL_BUFFER, 0);
+        alDeleteSources(1, &source);
+    }
+
+private:
+    struct Orphan {
+        ALuint source;
+        std::shared_ptr<AudioSample> sample;
+    };
+
+    ALCdevice* device_;
+    ALCcontext* context_;
+    std::vector<Orphan> orphans_;
+};
+
+namespace {
+
+enum class DriverChoice { NotChosen, DefaultDevice, None };
+
+// The driver state of the process. Its destructor runs at exit: it frees what dropped channels
+// still hold (they reference the device, which would otherwise keep itself alive) and from then
+// on dropped channels simply stop.
+struct AudioState {
+    DriverChoice choice = DriverChoice::NotChosen;
+    bool openALEnabled = false;
+    std::shared_ptr<AudioDevice> device;
+
+    ~AudioState() {
+        if (device)
+            device->DropOrphans();
+        exiting = true;
+    }
+    static inline bool exiting = false;
+};
+
+AudioState& Audio() {
+    static AudioState state;
+    return state;
+}
+
+// The device sound goes to now, or null for silence. The first use opens the default device
+// when no driver was chosen yet.
+std::shared_ptr<AudioDevice> CurrentDevice() {
+    if (AudioState::exiting)
+        return nullptr;
+    AudioState& state = Audio();
+    if (state.choice == DriverChoice::NotChosen) {
+        state.device = AudioDevice::OpenDefault();
+        state.choice = state.device ? DriverChoice::DefaultDevice : DriverChoice::None;
+    }
+    return state.device;
+}
+
+void ReleaseDevice() {
+    AudioState& state = Audio();
+    if (state.device)
+        state.device->DropOrphans();
+    state.device.reset();
+}
+
+ALenum AlFormat(const PcmSound& pcm) {
+    if (pcm.bitsPerSample == 8)
+        return pcm.channels == 2 ? AL_FORMAT_STEREO8 : AL_FORMAT_MONO8;
+    return pcm.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+}
+
+constexpr std::uintmax_t MaxSoundFileBytes = std::uintmax_t(256) << 20;
+
+bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < 0 || std::uintmax_t(size) > MaxSoundFileBytes)
+        return false;
+    in.seekg(0, std::ios::beg);
+    bytes.resize(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), size);
+    return in.gcount() == size;
+}
+
+} // namespace
+
+// ---- samples ----
+
+AudioSample::AudioSample(PcmSound pcm, bool looping) : pcm_(std::move(pcm)), looping_(looping) {}
+
+AudioSample::~AudioSample() {
+    ReleaseBuffer();
+}
+
+void AudioSample::ReleaseBuffer() {
+    if (buffer_ && device_) {
+        device_->Use();
+        alDeleteBuffers(1, &buffer_);
+        alGetError(); // a buffer still queued somewhere is freed with its device instead
+    }
+    buffer_ = 0;
+    device_.reset();
+}
+
+unsigned AudioSample::BufferOn(const std::shared_ptr<AudioDevice>& device) {
+    if (!device || pcm_.FrameCount() == 0)
+        return 0;
+    if (device_ == device)
+        return buffer_;
+    ReleaseBuffer();
+    device->Use();
+    alGetError();
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    if (alGetError() != AL_NO_ERROR)
+        return 0;
+    const std::size_t bytes = pcm_.FrameCount() * pcm_.FrameSize();
+    alBufferData(buffer, AlFormat(pcm_), pcm_.data.data(), static_cast<ALsizei>(bytes),
+                 pcm_.sampleRate);
+    if (alGetError() != AL_NO_ERROR) {
+        alDeleteBuffers(1, &buffer);
+        return 0;
+    }
+    device_ = device;
+    buffer_ = buffer;
+    return buffer_;
+}
+
+// ---- channels ----
+
+AudioChannel::AudioChannel() {
+    AttachToCurrentDevice();
+}
+
+AudioChannel::~AudioChannel() {
+    ReleaseSource(true);
+}
+
+bool AudioChannel::AttachToCurrentDevice() {
+    std::shared_ptr<AudioDevice> device = CurrentDevice();
+    if (device == device_)
+        return source_ != 0;
+    // The output device changed (or went away): what played on the old one is over.
+    ReleaseSource(false);
+    sample_.reset();
+    if (!device)
+        return false;
+    device->ReapOrphans();
+    alGetError();
+    ALuint source = 0;
+    alGenSources(1, &source);
+    if (alGetError() != AL_NO_ERROR)
+        return false;
+    device_ = device;
+    source_ = source;
+    ApplySettings();
+    return true;
+}
+
+void AudioChannel::ReleaseSource(bool letOneShotFinish) {
+    if (source_ && device_) {
+        device_->Use();
+        ALint state = AL_STOPPED;
+        alGetSourcei(source_, AL_SOURCE_STATE, &state);
+        ALint looping = AL_FALSE;
+        alGetSourcei(source_, AL_LOOPING, &looping);
+        // Only the device in use adopts a sound: a replaced device must be free to close.
+        const bool current = !AudioState::exiting && device_ == Audio().device;
+        if (letOneShotFinish && current && state == AL_PLAYING && !looping)
+            device_->Adopt(source_, sample_);
+        else
+            AudioDevice::DeleteSource(source_);
+    }
+    source_ = 0;
+    device_.reset();
+}
+
+void AudioChannel::ApplySettings() {
+    if (!source_)
+        return;
+    device_->Use();
+    alSourcef(source_, AL_GAIN, volume_);
+    alSourcef(source_, AL_PITCH, rate_);
+    // Pan as a position on the unit circle in front of the listener (equal-power panning);
+    // stereo sounds ignore it.
+    alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSourcef(source_, AL_ROLLOFF_FACTOR, 0.0f);
+    alSource3f(source_, AL_POSITION, pan_, 0.0f, -std::sqrt(1.0f - pan_ * pan_));
+}
+
+void AudioChannel::Cue(const std::shared_ptr<AudioSample>& sample) {
+    Cue(sample, sample && sample->Looping());
+}
+
+void AudioChannel::Cue(const std::shared_ptr<AudioSample>& sample, bool looping) {
+    if (!AttachToCurrentDevice()) {
+        sample_ = sample;
+        return;
+    }
+    device_->Use();
+    alSourceStop(source_);
+    alSourcei(source_, AL_BUFFER, 0);
+    sample_ = sample;
+    const unsigned buffer = sample ? sample->BufferOn(device_) : 0;
+    device_->Use();
+    if (buffer)
+        alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcei(source_, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
+    alSourceRewind(source_);
+}
+
+void AudioChannel::SetVolume(float volume) {
+    volume_ = std::isfinite(volume) ? std::max(0.0f, volume) : 0.0f;
+    if (AttachToCurrentDevice())
+        alSourcef(source_, AL_GAIN, volume_);
+}
+
+void AudioChannel::SetPan(float pan) {
+    pan_ = std::isfinite(pan) ? std::clamp(pan, -1.0f, 1.0f) : 0.0f;
+    if (AttachToCurrentDevice())
+        ApplySettings();
+}
+
+void AudioChannel::SetRate(float rate) {
+    rate_ = (std::isfinite(rate) && rate > 0.0f) ? rate : 1.0f;
+    if (AttachToCurrentDevice())
+        alSourcef(source_, AL_PITCH, rate_);
+}
+
+int AudioChannel::State() const {
+    if (!source_ || !device_ || device_ != CurrentDevice())
+        return AL_INITIAL;
+    device_->Use();
+    ALint state = AL_INITIAL;
+    alGetSourcei(source_, AL_SOURCE_STATE, &state);
+    return state;
+}
+
+void AudioChannel::Pause() {
+    if (State() == AL_PLAYING)
+        alSourcePause(source_);
+}
+
+void AudioChannel::Resume() {
+    if (!sample_)
+        return;
+    const int state = State();
+    if (state == AL_INITIAL || state == AL_PAUSED) {
+        if (source_)
+            alSourcePlay(source_);
+    }
+}
+
+void AudioChannel::Stop() {
+    if (source_ && device_ == CurrentDevice()) {
+        device_->Use();
+        alSourceStop(source_);
+        alSourcei(source_, AL_BUFFER, 0);
+        alSourceRewind(source_);
+    }
+    sample_.reset();
+}
+
+bool AudioChannel::Playing() const {
+    const int state = State();
+    return state == AL_PLAYING || state == AL_PAUSED;
+}
+
+bool AudioChannel::Audible() const {
+    return State() == AL_PLAYING;
+}
+
+// ---- loading ----
+
+AudioSamplePtr LoadSoundFromMemory(std::span<const std::uint8_t> bytes, int flags) {
+    std::optional<PcmSound> pcm;
+    if (LooksLikeWav(bytes))
+        pcm = DecodeWav(bytes);
+    else if (LooksLikeOgg(bytes))
+        pcm = DecodeOggVorbis(bytes);
+    if (!pcm)
+        return nullptr;
+    return std::make_shared<AudioSample>(std::move(*pcm), (flags & SOUND_LOOP) != 0);
+}
+
+AudioSamplePtr LoadSound(const std::string& path, int flags) {
+    std::vector<std::uint8_t> bytes;
+    if (!ReadWholeFile(path, bytes))
+        return nullptr;
+    return LoadSoundFromMemory(bytes, flags);
+}
+
+AudioChannelPtr AllocChannel() {
+    return std::make_shared<AudioChannel>();
+}
+
+AudioChannelPtr CueSound(const AudioSamplePtr& sample, AudioChannelPtr channel) {
+    if (!channel)
+        channel = AllocChannel();
+    channel->Cue(sample);
+    return channel;
+}
+
+AudioChannelPtr OpenMusicStream(const std::string& path, bool looped) {
+    AudioSamplePtr sample = LoadSound(path, looped ? SOUND_LOOP : 0);
+    if (!sample)
+        return nullptr;
+    return CueSound(sample);
+}
+
+// ---- drivers ----
+
+std::string DefaultAudioDriverName() {
+    return "Software Mixer";
+}
+
+void EnableOpenALDrivers() {
+    Audio().openALEnabled = true;
+}
+
+bool SetAudioDriver(const std::string& name) {
+    AudioState& state = Audio();
+    if (name == "None") {
+        ReleaseDevice();
+        state.choice = DriverChoice::None;
+        return true;
+    }
+    const bool openAL = state.openALEnabled && name.rfind("OpenAL", 0) == 0;
+    if (name != DefaultAudioDriverName() && !openAL)
+        return false;
+    if (!state.device)
+        state.device = AudioDevice::OpenDefault();
+    if (!state.device) {
+        // No sound card: stay silent, and do not try again on every sound.
+        if (state.choice == DriverChoice::NotChosen)
+            state.choice = DriverChoice::None;
+        return false;
+    }
+    state.choice = DriverChoice::DefaultDevice;
+    return true;
+}
+
+bool AudioDeviceOpen() {
+    return CurrentDevice() != nullptr;
+}
+
+std::string AudioDeviceName() {
+    std::shared_ptr<AudioDevice> device = CurrentDevice();
+    return device ? device->Name() : "";
+}
+
+} // namespace platform
