@@ -135,6 +135,24 @@ void ApplyIcon() {
     }
 }
 
+// SDL falls back to an invisible off-screen driver when there is no display; a player would see
+// nothing, so that only counts when it was asked for (headless runs name their driver).
+bool InvisibleDriverNotAsked() {
+    const char* current = SDL_GetCurrentVideoDriver();
+    if (!current) {
+        return false;
+    }
+    std::string_view driver = current;
+    if (driver != "offscreen" && driver != "dummy") {
+        return false;
+    }
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!asked) {
+        asked = SDL_getenv("SDL_VIDEODRIVER");
+    }
+    return !asked || std::string_view(asked).find(driver) == std::string_view::npos;
+}
+
 bool EnsureVideo(std::string& error) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) {
         return true;
@@ -142,6 +160,12 @@ bool EnsureVideo(std::string& error) {
     // Ctrl+C and friends arrive as a close request through the event queue.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("No display is available (") + SDL_GetError() + ").";
+        return false;
+    }
+    if (InvisibleDriverNotAsked()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = "No display is available (set DISPLAY or WAYLAND_DISPLAY, or SDL_VIDEODRIVER=dummy "
+                "for a run without one).";
         return false;
     }
     return true;
@@ -312,6 +336,7 @@ bool OpenDisplay(const DisplaySettings& settings, std::string& error) {
     ApplyViewport();
     ApplyIcon();
     SDL_ShowCursor(display.pointerShown ? SDL_ENABLE : SDL_DISABLE);
+    SDL_RaiseWindow(window); // a new game window starts in front, with the keyboard
     SDL_StartTextInput();
     return true;
 }
@@ -371,7 +396,8 @@ bool WindowHasFocus() {
         return false;
     }
     // Nothing can take the focus from a headless window, and nothing gives it either.
-    if (detail::DummyVideo()) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (detail::DummyVideo() || (driver && std::string_view(driver) == "offscreen")) {
         return true;
     }
     return (SDL_GetWindowFlags(display.window) & SDL_WINDOW_INPUT_FOCUS) != 0;
@@ -472,7 +498,8 @@ void Flip(int sync) {
     if (!display.renderer) {
         return;
     }
-    bool wanted = sync == 1;
+    // A headless run has no vertical blank to wait for.
+    bool wanted = sync == 1 && !detail::DummyVideo();
     if (wanted != display.vsync && SDL_RenderSetVSync(display.renderer, wanted ? 1 : 0) == 0) {
         display.vsync = wanted;
     }
@@ -620,6 +647,38 @@ void DrawOval(float x, float y, float w, float h) {
 
 // ---- back buffer ----
 
+namespace {
+
+// Where logical pixels lie in the renderer's output (the window, scaled and letterboxed).
+struct OutputMapping {
+    float scaleX = 1, scaleY = 1;
+    float offsetX = 0, offsetY = 0;
+
+    int X(int logical) const { return Map(logical, offsetX, scaleX); }
+    int Y(int logical) const { return Map(logical, offsetY, scaleY); }
+
+private:
+    static int Map(int logical, float offset, float scale) {
+        if (scale == 1.0f && offset == 0.0f) {
+            return logical;
+        }
+        // The centre of the logical pixel picks the output pixel.
+        return static_cast<int>(std::floor(offset + (static_cast<float>(logical) + 0.5f) * scale));
+    }
+};
+
+OutputMapping CurrentMapping() {
+    OutputMapping mapping;
+    SDL_RenderGetScale(display.renderer, &mapping.scaleX, &mapping.scaleY);
+    SDL_Rect view;
+    SDL_RenderGetViewport(display.renderer, &view);
+    mapping.offsetX = static_cast<float>(view.x) * mapping.scaleX;
+    mapping.offsetY = static_cast<float>(view.y) * mapping.scaleY;
+    return mapping;
+}
+
+} // namespace
+
 std::shared_ptr<Pixmap> GrabPixmap(int x, int y, int w, int h) {
     if (!display.renderer || w <= 0 || h <= 0) {
         return nullptr;
@@ -628,37 +687,34 @@ std::shared_ptr<Pixmap> GrabPixmap(int x, int y, int w, int h) {
     if (SDL_GetRendererOutputSize(display.renderer, &outW, &outH) != 0 || outW <= 0 || outH <= 0) {
         return nullptr;
     }
-    // The whole output is read (letterbox bars stay black), then sampled at logical pixels.
-    std::vector<uint8_t> output(static_cast<size_t>(outW) * outH * 4, 0);
-    SDL_Rect all{0, 0, outW, outH};
-    if (SDL_RenderReadPixels(display.renderer, &all, SDL_PIXELFORMAT_RGBA32, output.data(),
-                             outW * 4) != 0) {
-        return nullptr;
-    }
-    float scaleX = 1, scaleY = 1;
-    SDL_RenderGetScale(display.renderer, &scaleX, &scaleY);
-    SDL_Rect view;
-    SDL_RenderGetViewport(display.renderer, &view);
-    float offsetX = static_cast<float>(view.x) * scaleX;
-    float offsetY = static_cast<float>(view.y) * scaleY;
-    bool identity = scaleX == 1.0f && scaleY == 1.0f && view.x == 0 && view.y == 0;
-
     auto pixmap = std::make_shared<Pixmap>(w, h);
     pixmap->SetHasAlpha(false);
+    for (size_t i = 3; i < pixmap->Bytes().size(); i += 4) {
+        pixmap->Bytes()[i] = 255; // opaque black where the rectangle leaves the screen
+    }
+    // Only the output pixels under the rectangle are read back.
+    OutputMapping mapping = CurrentMapping();
+    int left = std::clamp(mapping.X(x), 0, outW),
+        right = std::clamp(mapping.X(x + w - 1) + 1, 0, outW);
+    int top = std::clamp(mapping.Y(y), 0, outH),
+        bottom = std::clamp(mapping.Y(y + h - 1) + 1, 0, outH);
+    if (right <= left || bottom <= top) {
+        return pixmap;
+    }
+    SDL_Rect area{left, top, right - left, bottom - top};
+    std::vector<uint8_t> output(static_cast<size_t>(area.w) * area.h * 4, 0);
+    if (SDL_RenderReadPixels(display.renderer, &area, SDL_PIXELFORMAT_RGBA32, output.data(),
+                             area.w * 4) != 0) {
+        return nullptr;
+    }
     for (int row = 0; row < h; ++row) {
-        int ly = y + row;
-        int sy =
-            identity ? ly : static_cast<int>(offsetY + (static_cast<float>(ly) + 0.5f) * scaleY);
+        int sy = mapping.Y(y + row) - top;
         for (int column = 0; column < w; ++column) {
-            int lx = x + column;
-            int sx = identity
-                         ? lx
-                         : static_cast<int>(offsetX + (static_cast<float>(lx) + 0.5f) * scaleX);
-            uint8_t* out = pixmap->Pixel(column, row);
-            if (sx >= 0 && sy >= 0 && sx < outW && sy < outH) {
-                std::memcpy(out, &output[(static_cast<size_t>(sy) * outW + sx) * 4], 3);
+            int sx = mapping.X(x + column) - left;
+            if (sx >= 0 && sy >= 0 && sx < area.w && sy < area.h) {
+                std::memcpy(pixmap->Pixel(column, row),
+                            &output[(static_cast<size_t>(sy) * area.w + sx) * 4], 3);
             }
-            out[3] = 255;
         }
     }
     return pixmap;

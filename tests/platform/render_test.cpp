@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -310,6 +311,37 @@ TEST_F(HeadlessDisplay, LetterboxedWindowKeepsLogicalCoordinates) {
     SDL_SetWindowSize(platform::detail::ActiveWindow(), 1024, 768);
     SDL_PumpEvents();
     platform::FlushEvents();
+}
+
+} // namespace
+
+namespace {
+
+// Run in a child process with no display in reach: OpenDisplay must fail with a reason, not
+// crash and not fall back to an invisible window.
+void OpenWithoutDisplay() {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    std::string error;
+    bool opened = platform::OpenDisplay(platform::DisplaySettings{}, error);
+    if (opened) {
+        // Only a real display (a console one, say) may be found; never an invisible stand-in.
+        std::string driver = SDL_GetCurrentVideoDriver();
+        std::exit(driver == "offscreen" || driver == "dummy" ? 5 : 0);
+    }
+    std::fprintf(stderr, "%s\n", error.c_str());
+    std::exit(error.empty() ? 4 : 3);
+}
+
+TEST(NoDisplay, OpenDisplayFailsWithAReason) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        OpenWithoutDisplay(),
+        [](int status) {
+            return WIFEXITED(status) && (WEXITSTATUS(status) == 3 || WEXITSTATUS(status) == 0);
+        },
+        "");
 }
 
 } // namespace
