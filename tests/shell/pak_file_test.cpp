@@ -1,4 +1,6 @@
+#include "platform/audio.h"
 #include "platform/pixmap.h"
+#include "platform/render.h"
 #include "shell/pak_file.h"
 
 #include <gtest/gtest.h>
@@ -401,6 +403,14 @@ TEST_F(PakManagerTest, GettersBuildOverTheItemBytes) {
                                        {"numbers.bin", {1, 0, 0, 0, 2, 0, 0, 0}}}));
     auto manager = TPakFileManager::Create(folder.Path().string(), ".pak");
 
+    auto image = manager->GetImage("PICTURE.PNG", -1);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->Width(), 3);
+    auto cells = manager->GetAnimImage("picture.png", 1, 1, 0, 6, 0);
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->Frames(), 6);
+    EXPECT_EQ(manager->GetImage("hello.txt", -1), nullptr);
+
     auto pixmap = manager->GetPixmap("Picture.png");
     ASSERT_NE(pixmap, nullptr);
     EXPECT_EQ(pixmap->Width(), 3);
@@ -417,6 +427,68 @@ TEST_F(PakManagerTest, GettersBuildOverTheItemBytes) {
     EXPECT_EQ(stream->ReadInt(), 1);
     EXPECT_EQ(stream->ReadInt(), 2);
     EXPECT_TRUE(stream->Eof());
+}
+
+Bytes ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A mono 16-bit WAV of a few samples.
+Bytes TinyWave() {
+    Bytes out = ToBytes("RIFF");
+    PutInt(out, 36 + 8);
+    for (char c : std::string("WAVEfmt ")) {
+        out.push_back(static_cast<uint8_t>(c));
+    }
+    PutInt(out, 16);
+    out.insert(out.end(), {1, 0, 1, 0});
+    PutInt(out, 22050);
+    PutInt(out, 44100);
+    out.insert(out.end(), {2, 0, 16, 0});
+    for (char c : std::string("data")) {
+        out.push_back(static_cast<uint8_t>(c));
+    }
+    PutInt(out, 8);
+    out.insert(out.end(), {0, 0, 0, 10, 0, 20, 0, 10});
+    return out;
+}
+
+TEST_F(PakManagerTest, FontsAndSoundsFromArchivedBytes) {
+    const std::string fontPath = "/usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf";
+    if (!fs::exists(fontPath)) {
+        GTEST_SKIP() << "needs the Carlito font (fonts-crosextra-carlito)";
+    }
+    folder.Write("data.pak", Version1({{"calibri.ttf", ReadFile(fontPath), 3},
+                                       {"click.wav", TinyWave(), 4},
+                                       {"broken.ttf", ToBytes("not a font"), 3}}));
+    auto manager = TPakFileManager::Create(folder.Path().string(), ".pak");
+    for (int size : {16, 18, 20, 25, 34}) {
+        auto font = manager->GetImageFont("Calibri.TTF", size, 4);
+        ASSERT_NE(font, nullptr);
+        EXPECT_EQ(font->Size(), size);
+        EXPECT_EQ(font->Style(), 4);
+        EXPECT_GT(font->Height(), 0);
+    }
+    EXPECT_EQ(manager->GetImageFont("calibri.ttf", 0, 4), nullptr);
+    EXPECT_EQ(manager->GetImageFont("broken.ttf", 16, 4), nullptr);
+    EXPECT_NE(manager->GetSound("CLICK.wav", 0), nullptr);
+    EXPECT_NE(manager->GetAudioSample("click.wav"), nullptr);
+    EXPECT_EQ(manager->GetSound("broken.ttf", 0), nullptr);
+}
+
+// The archive the build makes for the game holds what start-up takes from it.
+TEST(PakShipped, GameArchiveHoldsTheFontAndTheLargeImages) {
+    if (!fs::exists("data/resources/data.pak")) {
+        GTEST_SKIP() << "data/resources/data.pak is not in the working folder";
+    }
+    auto manager = TPakFileManager::Create("data/resources/", ".pak");
+    EXPECT_NE(manager->GetImageFont("calibri.ttf", 16, 4), nullptr);
+    for (const char* name : {"gamescreen1.jpg", "gamescreen2.jpg", "gamescreen3.jpg",
+                             "gamescreen4.jpg", "gamescreen5.jpg", "playscreen.jpg",
+                             "titlescreen.jpg", "particle1.png", "particle2.png"}) {
+        EXPECT_NE(manager->GetPixmap(name), nullptr) << name;
+    }
 }
 
 TEST_F(PakManagerTest, StreamFactoryServesItsProtocolReadOnly) {
