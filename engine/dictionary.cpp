@@ -25,16 +25,30 @@ bool IsAllOpen(const char* pattern, size_t length) {
     return true;
 }
 
-// Exactly length characters that agree with every letter of the pattern.
-bool FitsPattern(const char* word, const char* pattern, size_t length) {
-    for (size_t i = 0; i < length; ++i) {
-        char c = word[i];
-        if (c == '\0' || (pattern[i] != '?' && pattern[i] != c)) {
-            return false;
+// The pattern's letters by position, so a word is checked against those alone.
+struct FixedLetters {
+    int position[kMaxWordLength];
+    char letter[kMaxWordLength];
+    int count = 0;
+
+    FixedLetters(const char* pattern, size_t length) {
+        for (size_t i = 0; i < length; ++i) {
+            if (pattern[i] != '?') {
+                position[count] = static_cast<int>(i);
+                letter[count++] = pattern[i];
+            }
         }
     }
-    return word[length] == '\0';
-}
+    // Agrees with every letter of the pattern (the word's length is checked elsewhere).
+    bool Fit(const char* word) const {
+        for (int i = 0; i < count; ++i) {
+            if (word[position[i]] != letter[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
 
 // Lower-cases the line in place; true when it is a word of 0 to 17 letters a-z.
 bool AcceptLine(char* line, size_t length) {
@@ -157,29 +171,28 @@ std::vector<const char*>& Scratch() {
     return words;
 }
 
-// A new list holding the words, with the capacity the appends would have given it.
-WordListRef ListOf(const std::vector<const char*>& words) {
+// A new list holding the words (all of the given length), with the capacity the appends would have
+// given it.
+WordListRef ListOf(const std::vector<const char*>& words, int length) {
     if (words.empty()) {
         return nullptr;
     }
-    WordListRef list = new_wlist();
-    if (!list) {
-        return nullptr;
-    }
-    int capacity = list->capacity;
+    int capacity = 8;
     while (capacity < static_cast<int>(words.size())) {
         capacity = GrownCapacity(capacity);
     }
     try {
-        list->items->assign(words.begin(), words.end());
-        list->items->resize(static_cast<size_t>(capacity), nullptr);
+        auto list = std::make_shared<wlist>();
+        list->items = std::make_shared<std::vector<const char*>>(static_cast<size_t>(capacity));
+        std::copy(words.begin(), words.end(), list->items->begin());
+        list->capacity = capacity;
+        list->count = static_cast<int>(words.size());
+        list->wordLength = length;
+        return list;
     } catch (const std::bad_alloc&) {
         std::fputs("wordfill: out of memory add_to_wlist\n", stderr);
         return nullptr;
     }
-    list->capacity = capacity;
-    list->count = static_cast<int>(words.size());
-    return list;
 }
 
 WordListRef PrivateCopy(const wlist& list) {
@@ -189,6 +202,7 @@ WordListRef PrivateCopy(const wlist& list) {
                                                                  list.items->begin() + list.count);
         copy->capacity = list.count;
         copy->count = list.count;
+        copy->wordLength = list.wordLength;
         return copy;
     } catch (const std::bad_alloc&) {
         std::fputs("wordfill: out of memory in new_wlist\n", stderr);
@@ -253,14 +267,16 @@ WordListRef MatchPattern(const char* pattern, const WordListRef& source) {
         EnsureIndex(length);
         Engine().dict.index[length].Collect(pattern, from->count, *full, matches);
     } else {
+        FixedLetters fixed(pattern, length);
+        const char* const* words = from->items->data();
+        bool sameLength = from->wordLength == static_cast<int>(length);
         for (int i = 0; i < from->count; ++i) {
-            const char* word = (*from)[i];
-            if (FitsPattern(word, pattern, length)) {
-                matches.push_back(word);
+            if ((sameLength || strnlen(words[i], length + 1) == length) && fixed.Fit(words[i])) {
+                matches.push_back(words[i]);
             }
         }
     }
-    return ListOf(matches);
+    return ListOf(matches, static_cast<int>(length));
 }
 
 int CountDictionaryMatches(const char* pattern) {

@@ -45,8 +45,8 @@ bool PatternIndex::Describes(const wlist& list, std::uint64_t version) const {
     return items_ == list.items.get() && count_ == list.count && version_ == version;
 }
 
-bool PatternIndex::RowsFor(const char* pattern, std::vector<const std::uint64_t*>& rows) const {
-    rows.clear();
+bool PatternIndex::RowsFor(const char* pattern, Rows& rows) const {
+    rows.count = 0;
     for (int p = 0; p < length_; ++p) {
         char c = pattern[p];
         if (c == '?') {
@@ -55,17 +55,17 @@ bool PatternIndex::RowsFor(const char* pattern, std::vector<const std::uint64_t*
         if (c < 'a' || c > 'z') {
             return false;
         }
-        rows.push_back(&bits_[(static_cast<size_t>(p) * 26 + static_cast<size_t>(c - 'a')) *
-                              static_cast<size_t>(blocks_)]);
+        rows.row[rows.count++] =
+            &bits_[(static_cast<size_t>(p) * 26 + static_cast<size_t>(c - 'a')) *
+                   static_cast<size_t>(blocks_)];
     }
     return true;
 }
 
-std::uint64_t PatternIndex::Combined(const std::vector<const std::uint64_t*>& rows,
-                                     int block) const {
+std::uint64_t PatternIndex::Combined(const Rows& rows, int block) {
     std::uint64_t bits = ~std::uint64_t{0};
-    for (const std::uint64_t* row : rows) {
-        bits &= row[block];
+    for (int r = 0; r < rows.count; ++r) {
+        bits &= rows.row[r][block];
         if (!bits) {
             break;
         }
@@ -83,7 +83,7 @@ static std::uint64_t LimitMask(int block, int limit) {
 
 int PatternIndex::Count(const char* pattern, int limit) const {
     limit = std::min(limit, count_);
-    std::vector<const std::uint64_t*> rows;
+    Rows rows;
     if (limit <= 0 || !RowsFor(pattern, rows)) {
         return 0;
     }
@@ -98,7 +98,7 @@ int PatternIndex::Count(const char* pattern, int limit) const {
 void PatternIndex::Collect(const char* pattern, int limit, const wlist& list,
                            std::vector<const char*>& out) const {
     limit = std::min(limit, count_);
-    std::vector<const std::uint64_t*> rows;
+    Rows rows;
     if (limit <= 0 || !RowsFor(pattern, rows)) {
         return;
     }

@@ -23,9 +23,13 @@ public:
     void Clear();
 
 private:
+    struct Rows {
+        const std::uint64_t* row[32];
+        int count = 0;
+    };
     // Gathers the bit rows of the pattern's letters; false when a character can never match.
-    bool RowsFor(const char* pattern, std::vector<const std::uint64_t*>& rows) const;
-    std::uint64_t Combined(const std::vector<const std::uint64_t*>& rows, int word) const;
+    bool RowsFor(const char* pattern, Rows& rows) const;
+    static std::uint64_t Combined(const Rows& rows, int block);
 
     const void* items_ = nullptr;
     int count_ = -1;

@@ -1,6 +1,7 @@
 #include "engine/word_list.h"
 
 #include <cstdio>
+#include <cstring>
 #include <new>
 
 WordListRef new_wlist() {
@@ -30,6 +31,7 @@ WordListRef sharewlist(const WordListRef& list) {
         view->items = list->items;
         view->parent = list;
         view->fixed = list->fixed;
+        view->wordLength = list->wordLength;
         return view;
     } catch (const std::bad_alloc&) {
         std::fputs("wordfill: out of memory in sharewlist\n", stderr);
@@ -72,6 +74,12 @@ int add_to_wlist(const WordListRef& list, const char* word) {
         return list->count;
     }
     (*list->items)[static_cast<size_t>(list->count)] = word;
+    int length = word ? static_cast<int>(std::strlen(word)) : -1;
+    if (list->count == 0) {
+        list->wordLength = length;
+    } else if (list->wordLength != length) {
+        list->wordLength = -1;
+    }
     return ++list->count;
 }
 

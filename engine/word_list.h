@@ -18,6 +18,9 @@ struct wlist {
     std::shared_ptr<std::vector<const char*>> items;
     WordListRef parent; // set on a view: the list whose items array this view reads
     bool fixed = false; // belongs to a slot that was already complete in the layout
+    // The length every word has, or -1 when the words' lengths differ (or are not known).
+    // Lets pattern matching skip measuring each word.
+    int wordLength = -1;
 
     const char* operator[](int i) const { return (*items)[static_cast<size_t>(i)]; }
 };

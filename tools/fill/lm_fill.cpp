@@ -2,6 +2,7 @@
 //
 //   lm-fill [--words FILE] [--seed N] LAYOUT...
 //   lm-fill --bench [--seeds K] [--words FILE] [--seed N] LAYOUT...
+//   --debug switches on the engine's debug lines (seed, repair queue, failed attempts).
 //
 // The words file defaults to data/resources/words.txt in the working folder. A seed of 0 (the
 // default) seeds the engine from the clock; the engine seeds itself once per process, so every
@@ -28,12 +29,13 @@ struct Options {
     std::string words = "data/resources/words.txt";
     unsigned int seed = 0;
     bool bench = false;
+    bool debug = false;
     int seeds = 20;
     std::vector<std::string> layouts;
 };
 
 int Usage() {
-    std::fputs("usage: lm-fill [--words FILE] [--seed N] LAYOUT...\n"
+    std::fputs("usage: lm-fill [--debug] [--words FILE] [--seed N] LAYOUT...\n"
                "       lm-fill --bench [--seeds K] [--words FILE] [--seed N] LAYOUT...\n",
                stderr);
     return 2;
@@ -53,6 +55,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         bool hasValue = i + 1 < argc;
         if (arg == "--bench") {
             options.bench = true;
+        } else if (arg == "--debug") {
+            options.debug = true;
         } else if (arg == "--words" && hasValue) {
             options.words = argv[++i];
         } else if (arg == "--seed" && hasValue && ParseNumber(argv[++i], 0xffffffffULL, number)) {
@@ -151,6 +155,7 @@ int main(int argc, char** argv) {
     if (!ParseOptions(argc, argv, options)) {
         return Usage();
     }
+    Engine().settings.debug = options.debug;
     auto start = std::chrono::steady_clock::now();
     if (!LoadWordList(options.words.c_str())) {
         return 2;
