@@ -1,0 +1,264 @@
+#include "tools/assetgen/generator.h"
+
+#include "tools/assetgen/asset_manifest.h"
+#include "tools/assetgen/backgrounds.h"
+#include "tools/assetgen/bitmap_font.h"
+#include "tools/assetgen/contact_sheet.h"
+#include "tools/assetgen/fonts.h"
+#include "tools/assetgen/music.h"
+#include "tools/assetgen/screen_art.h"
+#include "tools/assetgen/sounds.h"
+#include "tools/assetgen/specimen.h"
+#include "tools/assetgen/tile_art.h"
+#include "tools/assetgen/ui_art.h"
+#include "tools/pak/pak_writer.h"
+
+#include <chrono>
+#include <fstream>
+#include <future>
+#include <iostream>
+#include <iterator>
+#include <optional>
+
+namespace assetgen {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<uint8_t> ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Writes through a temporary file; an unchanged file is left alone so its time stays put.
+void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
+    fs::create_directories(path.parent_path());
+    if (fs::exists(path) && fs::file_size(path) == bytes.size() && ReadFile(path) == bytes) {
+        return;
+    }
+    const fs::path temp = path.string() + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+        if (!out) {
+            throw std::runtime_error("cannot write " + temp.string());
+        }
+    }
+    fs::rename(temp, path);
+}
+
+// An image recipe, or nothing for the recipes that do not draw.
+std::optional<Canvas> DrawImage(const AssetSpec& spec) {
+    switch (spec.recipe) {
+    case Recipe::Pointer:
+        return MakePointer();
+    case Recipe::SplashLogo:
+        return MakeSplashLogo(spec);
+    case Recipe::LoadingBar:
+        return MakeLoadingBar(false);
+    case Recipe::LoadingBarEmpty:
+        return MakeLoadingBar(true);
+    case Recipe::LoadingText:
+        return MakeLoadingText(spec);
+    case Recipe::Logo:
+        return MakeLogo(spec);
+    case Recipe::Header:
+        return MakeHeader(spec);
+    case Recipe::Panel:
+        return MakePanel(spec);
+    case Recipe::Cell:
+        return MakeCell();
+    case Recipe::CellCipher:
+        return MakeCellCipher();
+    case Recipe::Block:
+        return MakeBlock();
+    case Recipe::CellSmall:
+        return MakeCellSmall(spec.a);
+    case Recipe::WordBox:
+        return MakeWordBox(false);
+    case Recipe::WordBox2:
+        return MakeWordBox(true);
+    case Recipe::PieceBox:
+        return MakePieceBox();
+    case Recipe::Wall:
+        return MakeWall(spec.a);
+    case Recipe::Decoration:
+        return MakeDecoration(spec.a);
+    case Recipe::Badge:
+        return MakeBadge(spec);
+    case Recipe::HelpImage:
+        return MakeHelpImage(spec.a);
+    case Recipe::Slider:
+        return MakeSlider();
+    case Recipe::Marker:
+        return MakeMarker();
+    case Recipe::LevelBack:
+        return MakeLevelBack();
+    case Recipe::LevelHighlight:
+        return MakeLevelHighlight();
+    case Recipe::Button:
+        return MakeButton(spec);
+    case Recipe::CheckBox:
+        return MakeCheckBox(spec);
+    case Recipe::Arrow:
+        return MakeArrow(spec);
+    case Recipe::Toggle:
+        return MakeToggle(spec);
+    case Recipe::BackgroundChoice:
+        return MakeBackgroundChoice(spec);
+    case Recipe::Particle:
+        return MakeParticle(spec.a);
+    default:
+        return std::nullopt;
+    }
+}
+
+class Run {
+public:
+    explicit Run(const GeneratorOptions& options) : options_(options) {}
+
+    int Execute() {
+        RequireFonts();
+        const auto started = std::chrono::steady_clock::now();
+        // The music takes longest; it is made on a second thread while the pictures are drawn.
+        std::future<std::vector<uint8_t>> music;
+        if (Wanted("data/music/music1.ogg")) {
+            music = std::async(std::launch::async, [] { return EncodeOgg(MakeMusic(), 0.45f); });
+        }
+        for (const AssetSpec& spec : AssetManifest()) {
+            if (spec.recipe == Recipe::Music || !Wanted(spec.Path())) {
+                continue;
+            }
+            Make(spec);
+        }
+        if (Wanted("data/resources/font")) {
+            for (int size : {13, 16, 20, 25, 45}) {
+                Proof("font" + std::to_string(size) + " sample", MakeFontSpecimen(size));
+            }
+            Proof("tiles, clue numbers, letter colours", MakeTileSpecimen());
+        }
+        if (music.valid()) {
+            WriteFile(options_.gameDir / "data/music/music1.ogg", music.get());
+            ++made_;
+        }
+        if (!options_.sheetPath.empty() && options_.only.empty()) {
+            WriteFile(options_.sheetPath, sheet_.Render());
+        }
+        if (!options_.sectionsDir.empty()) {
+            for (const std::string& section : sheet_.Sections()) {
+                std::string file = section;
+                for (char& ch : file) {
+                    ch = (ch == '/' || ch == '.') ? '-' : ch;
+                }
+                WriteFile(options_.sectionsDir / (file + ".png"), sheet_.RenderSection(section));
+            }
+        }
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        std::cout << "lm-assetgen: " << made_ << " assets in " << seconds << " s\n";
+        return 0;
+    }
+
+private:
+    // A proof picture: on the contact sheet, and full size beside the per-folder sheets.
+    void Proof(const std::string& name, const Canvas& image) {
+        sheet_.Add("proofs", name, image);
+        if (!options_.sectionsDir.empty()) {
+            std::string file = "proof-" + name.substr(0, name.find(' ')) + ".png";
+            for (char& ch : file) {
+                ch = ch == ',' ? '-' : ch;
+            }
+            WriteFile(options_.sectionsDir / file, image.Png());
+        }
+    }
+
+    bool Wanted(const std::string& path) const {
+        if (options_.only.empty()) {
+            return true;
+        }
+        // The archive needs all of its items, and its items are only wanted inside it.
+        const std::string archive = std::string(kArchive);
+        if (path.rfind(archive + "/", 0) == 0) {
+            return archive.find(options_.only) != std::string::npos;
+        }
+        return path.find(options_.only) != std::string::npos;
+    }
+
+    void Make(const AssetSpec& spec) {
+        std::vector<uint8_t> bytes;
+        if (std::optional<Canvas> image = DrawImage(spec)) {
+            bytes = image->Png();
+            sheet_.Add(spec.folder, spec.file, *image);
+        } else {
+            bytes = MakeBytes(spec);
+        }
+        if (options_.verbose) {
+            std::cout << spec.Path() << " (" << bytes.size() << " bytes)\n";
+        }
+        if (spec.packed) {
+            lmpak::PakItem item;
+            item.name = spec.file;
+            item.varType = lmpak::VarTypeForName(spec.file);
+            item.data = std::move(bytes);
+            packed_.push_back(std::move(item));
+        } else {
+            WriteFile(options_.gameDir / spec.folder / spec.file, bytes);
+        }
+        ++made_;
+    }
+
+    std::vector<uint8_t> MakeBytes(const AssetSpec& spec) {
+        switch (spec.recipe) {
+        case Recipe::Background: {
+            const Canvas& canvas = BackgroundCanvas(spec.a);
+            sheet_.Add(spec.folder, spec.file, canvas);
+            return EncodeJpeg(canvas, 92);
+        }
+        case Recipe::TrueTypeFont:
+            return ReadFile(FontPath(Face::Body));
+        case Recipe::BitmapFontImage: {
+            const BitmapFont& font = MakeBitmapFont(spec.a);
+            Canvas onDark(font.texture->Width(), font.texture->Height());
+            SetColor(onDark.Cr(), palette::kNight);
+            cairo_paint(onDark.Cr());
+            cairo_set_source_surface(onDark.Cr(), font.texture->Surface(), 0, 0);
+            cairo_paint(onDark.Cr());
+            sheet_.Add(spec.folder, spec.file, onDark);
+            return font.png;
+        }
+        case Recipe::BitmapFontText: {
+            const std::string& text = MakeBitmapFont(spec.a).description;
+            return {text.begin(), text.end()};
+        }
+        case Recipe::Archive:
+            return lmpak::BuildPak(packed_, lmpak::kVersion2);
+        case Recipe::Sound: {
+            SoundBuffer sound = MakeSoundEffect(spec.a);
+            const bool ogg =
+                spec.file.size() > 4 && spec.file.substr(spec.file.size() - 4) == ".ogg";
+            return ogg ? EncodeOgg(sound, 0.5f) : EncodeWav(sound);
+        }
+        default:
+            throw std::logic_error("no recipe for " + spec.Path());
+        }
+    }
+
+    const GeneratorOptions& options_;
+    ContactSheet sheet_;
+    std::vector<lmpak::PakItem> packed_;
+    int made_ = 0;
+};
+
+} // namespace
+
+int Generate(const GeneratorOptions& options) {
+    try {
+        return Run(options).Execute();
+    } catch (const std::exception& e) {
+        std::cerr << "lm-assetgen: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+} // namespace assetgen
