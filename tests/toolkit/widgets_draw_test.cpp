@@ -43,8 +43,9 @@ protected:
         if (!platform::DisplayIsOpen()) {
             setenv("SDL_VIDEODRIVER", "dummy", 0);
             std::string error;
-            opened = platform::OpenDisplay(platform::DisplaySettings{}, error);
+            platform::OpenDisplay(platform::DisplaySettings{}, error);
         }
+        opened = platform::DisplayIsOpen();
         if (!opened) {
             GTEST_SKIP() << "no display";
         }
@@ -103,7 +104,7 @@ protected:
         EXPECT_FLOAT_EQ(platform::GetRotation(), 0);
     }
 
-    static inline bool opened = false;
+    bool opened = false;
     ImageFolder images;
     std::shared_ptr<TImageBank> savedBank;
     std::pair<std::string, std::string> savedSounds;
