@@ -45,9 +45,13 @@ inline std::string Joined(const std::vector<std::string>& words) {
     return text;
 }
 
+// The repository: LM_SOURCE_DIR when the test runner sets it, else found from this file's path.
 inline std::string SourceFolder() {
     const char* source = std::getenv("LM_SOURCE_DIR");
-    return source ? source : ".";
+    if (source && *source) {
+        return source;
+    }
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().string();
 }
 
 // Every test starts from a fresh engine in its own folder and leaves nothing behind.
