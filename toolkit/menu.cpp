@@ -325,9 +325,9 @@ int TMenu::Manage(float offX, float offY) {
     }
     MouseOverName.clear();
     ClickedName.clear();
-    // A copy: a button's owner may change the menu while we walk it.
-    const auto buttons = List;
-    for (const auto& b : buttons) {
+    // By index and holding each button: a callback of a button may change the menu.
+    for (size_t i = 0; i < List.size(); ++i) {
+        const auto b = List[i];
         b->offx = offX;
         b->offy = offY;
         if (NoSound == 1) {
