@@ -227,7 +227,15 @@ void QueueText(const char* text) {
     }
 }
 
+Uint32 WindowId() {
+    SDL_Window* window = detail::ActiveWindow();
+    return window ? SDL_GetWindowID(window) : 0;
+}
+
 void QueueWindowEvent(const SDL_WindowEvent& window) {
+    if (window.windowID != WindowId()) {
+        return; // another window, such as a message box
+    }
     Event event;
     switch (window.event) {
     case SDL_WINDOWEVENT_CLOSE:
@@ -294,11 +302,6 @@ void Translate(const SDL_Event& e) {
     default:
         break;
     }
-}
-
-Uint32 WindowId() {
-    SDL_Window* window = detail::ActiveWindow();
-    return window ? SDL_GetWindowID(window) : 0;
 }
 
 SDL_Event WindowEvent(Uint8 which) {
