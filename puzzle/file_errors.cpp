@@ -1,0 +1,10 @@
+#include "puzzle/file_errors.h"
+
+#include "shell/error_report.h"
+#include "shell/game_text.h"
+
+int ReportFileError(const std::string& textKey, const std::string& path) {
+    std::string text = GameText ? GameText->FindString(textKey) : textKey;
+    ShowError(text + path + "'", 1);
+    return 0;
+}

@@ -1,0 +1,326 @@
+#include "puzzle/grid_record.h"
+
+#include "puzzle/crossword.h"
+#include "puzzle/line_reader.h"
+#include "puzzle/text_units.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+
+namespace gridrecord {
+
+std::string FormatFloat(float value) {
+    if (!std::isfinite(value) || value < 0.0001f)
+        value = 0;
+    char text[64];
+    std::snprintf(text, sizeof text, "%#.9g", static_cast<double>(value));
+    return text;
+}
+
+std::optional<float> ParseFloat(const std::string& field) {
+    std::string text = textunits::Trim(field);
+    if (text.empty())
+        return std::nullopt;
+    char* end = nullptr;
+    float value = std::strtof(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(value) || value < 0 || value > 1e6f)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int> ParseInt(const std::string& field) {
+    std::string text = textunits::Trim(field);
+    if (text.empty() || text.size() > 9)
+        return std::nullopt;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts(1);
+    for (char c : text) {
+        if (c == separator)
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    }
+    return parts;
+}
+
+std::string PadRight(const std::string& text, size_t width) {
+    std::string out = text.substr(0, width);
+    out.resize(width, ' ');
+    return out;
+}
+
+} // namespace gridrecord
+
+using namespace gridrecord;
+
+namespace {
+constexpr int MaxPieces = grid::Inner * grid::Inner;
+
+char LetterChar(const std::string& letter) {
+    return letter.empty() ? ' ' : letter[0];
+}
+
+std::string TwoDigits(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", std::clamp(value, 0, 99));
+    return text;
+}
+
+// A cipher number as text, "1" to "26".
+bool IsCipherNumber(const std::string& text) {
+    auto n = ParseInt(text);
+    return n && *n >= 1 && *n <= 26 && text == std::to_string(*n);
+}
+
+// "A07": a letter and its cipher number in two digits.
+bool IsUsedCipherField(const std::string& field) {
+    if (field.size() != 3 || !textunits::IsUpperLetter(field.substr(0, 1)) ||
+        !std::isdigit(static_cast<unsigned char>(field[1])) ||
+        !std::isdigit(static_cast<unsigned char>(field[2])))
+        return false;
+    auto n = ParseInt(field.substr(1));
+    return n && *n >= 1 && *n <= 26;
+}
+
+std::string SavedLetter(char c, bool solution) {
+    if (c >= 'a' && c <= 'z')
+        c = static_cast<char>(c - 'a' + 'A');
+    if (c >= 'A' && c <= 'Z')
+        return std::string(1, c);
+    // A solution letter may also be "." (an empty cell after generation) or "?" (a slot the
+    // word-fill engine left open).
+    if (solution && (c == '.' || c == '?'))
+        return std::string(1, c);
+    return "";
+}
+
+std::string FieldAt(const std::string& line, size_t index, size_t width) {
+    size_t start = index * width;
+    return start < line.size() ? line.substr(start, width) : std::string();
+}
+
+void WriteCells(std::ostream& out, const TCrossword& grid) {
+    for (int y = 1; y <= grid::Inner; ++y) {
+        for (int x = 1; x <= grid::Inner; ++x) {
+            const TCell& cell = *grid.Cells[x][y];
+            int contents = cell.Contents >= 0 && cell.Contents <= 2 ? cell.Contents : 0;
+            out << static_cast<char>('0' + contents) << LetterChar(cell.CorrectLetter)
+                << LetterChar(cell.CurrentLetter) << PadRight(cell.CipherLetter, 2);
+        }
+        out << "\r\n";
+    }
+}
+
+void WritePositions(std::ostream& out, const TCrossword& grid) {
+    for (int y = 1; y <= grid::Inner; ++y) {
+        for (int x = 1; x <= grid::Inner; ++x) {
+            const TCell& cell = *grid.Cells[x][y];
+            out << FormatFloat(cell.X) << ',' << FormatFloat(cell.Y) << ','
+                << FormatFloat(cell.JigsawX) << ',' << FormatFloat(cell.JigsawY) << '-';
+        }
+        out << "\r\n";
+    }
+}
+
+void WriteCipherTables(std::ostream& out, const TCrossword& grid) {
+    for (size_t i = 0; i < 26; ++i)
+        out << (i < grid.UsedCiphers.size() ? PadRight(grid.UsedCiphers[i], 3) : "...");
+    out << "\r\n";
+    for (int key : grid.Ciphers)
+        out << TwoDigits(key);
+    out << "\r\n";
+    for (const auto& number : grid.CurrentCiphers)
+        out << PadRight(number, 2);
+    out << "\r\n";
+    for (const auto& letter : grid.CurrentCipherNumbers)
+        out << PadRight(letter, 2);
+    out << "\r\n";
+    for (int present : grid.AvailableCiphers)
+        out << TwoDigits(present);
+    out << "\r\n";
+}
+
+void WritePieces(std::ostream& out, const TCrossword& grid) {
+    out << grid.JigsawList.size() << "\r\n";
+    for (const PiecePtr& piece : grid.JigsawList) {
+        out << piece->Location << ',' << piece->PreviousLocation << ',' << piece->id << ','
+            << FormatFloat(piece->OriginalX) << ',' << FormatFloat(piece->OriginalY);
+        for (int j = 0; j < grid::PieceSpan; ++j)
+            for (int i = 0; i < grid::PieceSpan; ++i) {
+                out << ',';
+                if (CellPtr cell = piece->CellAt(i, j))
+                    out << cell->ArrayX << '-' << cell->ArrayY;
+            }
+        out << "\r\n";
+    }
+}
+} // namespace
+
+int TCrossword::Save(std::ostream* stream) const {
+    if (!stream || !Cells[1][1])
+        return 0;
+    WriteCells(*stream, *this);
+    *stream << "-\r\n";
+    WritePositions(*stream, *this);
+    WriteCipherTables(*stream, *this);
+    WritePieces(*stream, *this);
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading. The record may have been damaged or edited by hand: every field is checked, anything
+// that is not a valid value leaves the field as a fresh grid has it, and no index leaves its
+// array. Lines are read up to their own line end, so a file with bare line feeds reads the same.
+
+namespace {
+int LocationOf(const std::string& field) {
+    auto n = ParseInt(field);
+    return n && *n <= TJigsawPiece::OnGrid ? *n : TJigsawPiece::InTray;
+}
+
+void ReadCells(std::istream& in, TCrossword& grid) {
+    std::string line;
+    for (int y = 1; y <= grid::Inner; ++y) {
+        ReadFileLine(in, line);
+        for (int x = 1; x <= grid::Inner; ++x) {
+            TCell& cell = *grid.Cells[x][y];
+            std::string field = FieldAt(line, x - 1, 5);
+            char code = CharAt(field, 0);
+            cell.Contents = code >= '0' && code <= '2' ? code - '0' : grid::Empty;
+            cell.CorrectLetter = SavedLetter(CharAt(field, 1), true);
+            cell.CurrentLetter = SavedLetter(CharAt(field, 2), false);
+            std::string cipher = textunits::Trim(field.size() > 3 ? field.substr(3) : "");
+            cell.CipherLetter = IsCipherNumber(cipher) ? cipher : "";
+        }
+    }
+}
+
+void ReadPositions(std::istream& in, TCrossword& grid) {
+    std::string line;
+    for (int y = 1; y <= grid::Inner; ++y) {
+        ReadFileLine(in, line);
+        auto parts = Split(line, '-');
+        for (int x = 1; x <= grid::Inner && x - 1 < static_cast<int>(parts.size()); ++x) {
+            TCell& cell = *grid.Cells[x][y];
+            auto fields = Split(parts[x - 1], ',');
+            float* targets[4] = {&cell.X, &cell.Y, &cell.JigsawX, &cell.JigsawY};
+            for (size_t f = 0; f < 4 && f < fields.size(); ++f)
+                if (auto value = ParseFloat(fields[f]))
+                    *targets[f] = *value;
+        }
+    }
+}
+
+void ReadCipherTables(std::istream& in, TCrossword& grid) {
+    std::string line;
+    ReadFileLine(in, line);
+    grid.UsedCiphers.clear();
+    for (size_t i = 0; i < 26; ++i) {
+        std::string field = FieldAt(line, i, 3);
+        if (IsUsedCipherField(field))
+            grid.UsedCiphers.push_back(field);
+    }
+    ReadFileLine(in, line);
+    for (size_t i = 0; i < 26; ++i) {
+        auto key = ParseInt(FieldAt(line, i, 2));
+        grid.Ciphers[i] = key && *key < 26 ? *key : 0;
+    }
+    ReadFileLine(in, line);
+    for (size_t i = 0; i < 26; ++i) {
+        std::string number = textunits::Trim(FieldAt(line, i, 2));
+        grid.CurrentCiphers[i] = IsCipherNumber(number) ? number : "";
+    }
+    ReadFileLine(in, line);
+    for (size_t i = 0; i < 27; ++i) {
+        std::string letter = textunits::Trim(FieldAt(line, i, 2));
+        grid.CurrentCipherNumbers[i] = textunits::IsUpperLetter(letter) ? letter : "";
+    }
+    ReadFileLine(in, line);
+    for (size_t i = 0; i < 26; ++i) {
+        auto present = ParseInt(FieldAt(line, i, 2));
+        grid.AvailableCiphers[i] = present && *present != 0 ? 1 : 0;
+    }
+}
+
+PiecePtr ReadPiece(const std::string& line, TCrossword& grid) {
+    auto fields = Split(line, ',');
+    fields.resize(std::max<size_t>(fields.size(), 14));
+    auto piece = std::make_shared<TJigsawPiece>();
+    piece->Location = LocationOf(fields[0]);
+    piece->PreviousLocation = LocationOf(fields[1]);
+    piece->id = fields[2];
+    piece->OriginalX = ParseFloat(fields[3]).value_or(0);
+    piece->OriginalY = ParseFloat(fields[4]).value_or(0);
+    for (int k = 0; k < grid::PieceSpan * grid::PieceSpan; ++k) {
+        const std::string& field = fields[5 + k];
+        if (field.empty())
+            continue;
+        auto place = Split(field, '-');
+        if (place.size() != 2)
+            continue;
+        auto column = ParseInt(place[0]);
+        auto row = ParseInt(place[1]);
+        if (column && row && grid::IsInner(*column, *row))
+            piece->SetCell(k % grid::PieceSpan, k / grid::PieceSpan, grid.Cells[*column][*row]);
+    }
+    return piece;
+}
+
+// The count may promise more pieces than follow: reading stops at the end of the stream or at
+// the "-" line that separates two records in a saved game (which is left for the caller).
+void ReadPieces(std::istream& in, TCrossword& grid) {
+    std::string line;
+    ReadFileLine(in, line);
+    int count = std::min(ParseInt(line).value_or(0), MaxPieces);
+    if (count == 0)
+        return;
+    grid.JigsawList.clear();
+    for (int k = 0; k < count; ++k) {
+        std::streampos before = in.tellg();
+        if (!ReadFileLine(in, line))
+            break;
+        if (line.empty() || line == "-") {
+            if (before != std::streampos(-1)) {
+                in.clear();
+                in.seekg(before);
+            }
+            break;
+        }
+        grid.JigsawList.push_back(ReadPiece(line, grid));
+    }
+    grid.SetCellsJigsawPosition();
+}
+} // namespace
+
+int TCrossword::Load(std::istream* stream, int gameType) {
+    if (!stream)
+        return 0;
+    if (!Cells[1][1])
+        Clear();
+    ReadCells(*stream, *this);
+    std::string separator;
+    ReadFileLine(*stream, separator);
+    ReadPositions(*stream, *this);
+    ReadCipherTables(*stream, *this);
+    ReadPieces(*stream, *this);
+    CreateEmptyWordsList();
+    for (const WordPtr& word : Words)
+        word->CorrectWord = word->GetCellsCorrectString();
+    SortWords();
+    if (gameType == 2)
+        UpdateProperlyPlacedWords();
+    return 0;
+}
