@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <random>
 #include <set>
 
 #include "engine_test_support.h"
@@ -353,6 +354,50 @@ TEST_F(FillerTest, EmptyDictionaryFailsEveryLayout) {
     EXPECT_EQ(GenerateFill(path.c_str(), buffer, 1), 0);
     EXPECT_NE(testing::internal::GetCapturedStdout().find("no words for ??? at 0 0 across\n"),
               std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// Random bytes in place of a layout or a word list: every call ends in a result or a failure.
+TEST_F(FillerTest, RandomFilesNeverBreakTheReaders) {
+    const std::string alphabet = std::string(" .#?aZq\r\n\xff", 10) + std::string(1, '\0');
+    std::mt19937 random(11);
+    auto randomBytes = [&](size_t most) {
+        std::string bytes(random() % most, ' ');
+        for (char& c : bytes) {
+            c = alphabet[random() % alphabet.size()];
+        }
+        return bytes;
+    };
+    for (int round = 0; round < 40; ++round) {
+        std::string words = File("w.txt", randomBytes(400) + enginetest::Joined(Letters()));
+        ASSERT_EQ(LoadWordList(words.c_str()), 1);
+        Engine().settings.retryCount = 0;
+        Engine().settings.timeLimit = 0;
+        for (int file = 0; file < 10; ++file) {
+            std::string rows;
+            int height = 2 + static_cast<int>(random() % 18);
+            int width = 2 + static_cast<int>(random() % 17);
+            for (int y = 0; y < height; ++y) {
+                std::string row = randomBytes(3);
+                row.resize(static_cast<size_t>(width), ' ');
+                for (char& c : row) {
+                    c = random() % 3 ? c : alphabet[random() % 4];
+                }
+                rows += row + (random() % 8 ? "\r\n" : "\n");
+            }
+            std::string path = File("r.layout", "h\r\n-\r\n" + rows + randomBytes(20));
+            char buffer[kFillBufferSize];
+            testing::internal::CaptureStdout();
+            testing::internal::CaptureStderr();
+            int filled = GenerateFill(path.c_str(), buffer, 1);
+            testing::internal::GetCapturedStdout();
+            testing::internal::GetCapturedStderr();
+            EXPECT_TRUE(filled == 0 || filled == 1);
+        }
+    }
 }
 
 } // namespace
