@@ -241,12 +241,12 @@ inline void AddGraphics(std::vector<AssetSpec>& out) {
     Add(out, kGraphics, "input.png", Recipe::Panel, "", kPlainPanel, 460, 210);
     Add(out, kGraphics, "inputlong.png", Recipe::Panel, "", kPlainPanel, 620, 210);
     Add(out, kGraphics, "entername.png", Recipe::Panel, "", kPlainPanel, 460, 210);
-    Add(out, kGraphics, "manager.png", Recipe::Panel, "", kPlainPanel, 480, 440);
+    Add(out, kGraphics, "manager.png", Recipe::Panel, "", kPlainPanel, 580, 440);
     Add(out, kGraphics, "menu.png", Recipe::Panel, "", kPlainPanel, 330, 480);
     Add(out, kGraphics, "endlevelback.png", Recipe::Panel, "", kPlainPanel, 330, 230);
     Add(out, kGraphics, "textback.png", Recipe::Panel, "", kPlainPanel, 600, 76);
-    Add(out, kGraphics, "helptextback.png", Recipe::Panel, "", kPlainPanel, 540, 74);
-    Add(out, kGraphics, "helptextback2.png", Recipe::Panel, "", kGlowPanel, 540, 74);
+    Add(out, kGraphics, "helptextback.png", Recipe::Panel, "", kPlainPanel, 536, 90);
+    Add(out, kGraphics, "helptextback2.png", Recipe::Panel, "", kGlowPanel, 536, 90);
 
     Add(out, kGraphics, "cell.png", Recipe::Cell);
     Add(out, kGraphics, "cellcipher.png", Recipe::CellCipher);

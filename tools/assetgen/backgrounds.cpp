@@ -94,64 +94,140 @@ void Vignette(cairo_t* cr, double strength) {
     cairo_pattern_destroy(p);
 }
 
+// Velvet drapes: vertical folds shaded by a cosine, darker toward the hem.
+void Drape(cairo_t* cr, bool right) {
+    cairo_save(cr);
+    if (right) {
+        cairo_translate(cr, kW, 0);
+        cairo_scale(cr, -1, 1);
+    }
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, 170, 0);
+    cairo_curve_to(cr, 128, 240, 168, 520, 104, kH);
+    cairo_line_to(cr, 0, kH);
+    cairo_close_path(cr);
+    cairo_pattern_t* folds = cairo_pattern_create_linear(0, 0, 170, 0);
+    for (int i = 0; i <= 40; ++i) {
+        const double t = i / 40.0;
+        const double shade = 0.5 + 0.5 * std::cos(t * 2 * M_PI * 3.2);
+        AddStop(folds, t, Mix(Hex(0x1E0818), Hex(0x6A2050), 0.25 + 0.75 * shade), 1.0);
+    }
+    cairo_set_source(cr, folds);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(folds);
+    cairo_pattern_t* depth = cairo_pattern_create_linear(0, 0, 0, kH);
+    AddStop(depth, 0.0, Hex(0x000000), 0.35);
+    AddStop(depth, 0.3, Hex(0x000000), 0.0);
+    AddStop(depth, 1.0, Hex(0x000000), 0.45);
+    cairo_set_source(cr, depth);
+    cairo_fill(cr);
+    cairo_pattern_destroy(depth);
+    // A gold tie-back.
+    cairo_move_to(cr, 0, 470);
+    cairo_curve_to(cr, 50, 490, 110, 480, 150, 458);
+    cairo_set_line_width(cr, 6);
+    cairo_pattern_t* brass = BrassPattern(0, 450, 0, 495);
+    cairo_set_source(cr, brass);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(brass);
+    cairo_restore(cr);
+}
+
+// The scalloped valance across the top of the stage.
+void Valance(cairo_t* cr) {
+    const int swags = 7;
+    const double depth = 46, sag = 22;
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, kW, 0);
+    cairo_line_to(cr, kW, depth);
+    for (int i = swags; i > 0; --i) {
+        const double x0 = kW * i / swags, x1 = kW * (i - 1) / swags;
+        cairo_curve_to(cr, x0 - 30, depth + sag, x1 + 30, depth + sag, x1, depth);
+    }
+    cairo_close_path(cr);
+    cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, depth + sag);
+    AddStop(fill, 0.0, Hex(0x240A1E));
+    AddStop(fill, 1.0, Hex(0x5A1A44));
+    cairo_set_source(cr, fill);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fill);
+    // Gold fringe along the scallops.
+    cairo_move_to(cr, kW, depth);
+    for (int i = swags; i > 0; --i) {
+        const double x0 = kW * i / swags, x1 = kW * (i - 1) / swags;
+        cairo_curve_to(cr, x0 - 30, depth + sag, x1 + 30, depth + sag, x1, depth);
+    }
+    cairo_set_line_width(cr, 3);
+    cairo_pattern_t* brass = BrassPattern(0, depth - 4, 0, depth + sag);
+    cairo_set_source(cr, brass);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(brass);
+}
+
+// Two soft spotlight beams crossing over the stage.
+void Spotlights(cairo_t* cr) {
+    for (int side = 0; side < 2; ++side) {
+        const double sx = side == 0 ? 150 : kW - 150;
+        const double tx = side == 0 ? kW * 0.62 : kW * 0.38;
+        // Nested beams of falling strength give the cone a soft edge.
+        for (int layer = 0; layer < 5; ++layer) {
+            const double spread = 120 + layer * 30;
+            cairo_move_to(cr, sx - 8 - layer * 2, 0);
+            cairo_line_to(cr, sx + 8 + layer * 2, 0);
+            cairo_line_to(cr, tx + spread, kH);
+            cairo_line_to(cr, tx - spread, kH);
+            cairo_close_path(cr);
+            cairo_pattern_t* beam = cairo_pattern_create_linear(0, 0, 0, kH);
+            AddStop(beam, 0.0, palette::kBulbCore, 0.035);
+            AddStop(beam, 1.0, palette::kBulbCore, 0.0);
+            cairo_set_source(cr, beam);
+            cairo_fill(cr);
+            cairo_pattern_destroy(beam);
+        }
+    }
+}
+
 // The proscenium of the title screen: drapes, a bulb-lined arch and light on the stage floor.
 void MarqueeArch(cairo_t* cr) {
-    // Drapes on both sides.
-    for (int side = 0; side < 2; ++side) {
-        cairo_save(cr);
-        if (side == 1) {
-            cairo_translate(cr, kW, 0);
-            cairo_scale(cr, -1, 1);
-        }
-        cairo_move_to(cr, 0, 0);
-        cairo_line_to(cr, 150, 0);
-        cairo_curve_to(cr, 120, 260, 150, 520, 95, kH);
-        cairo_line_to(cr, 0, kH);
-        cairo_close_path(cr);
-        cairo_pattern_t* drape = cairo_pattern_create_linear(0, 0, 150, 0);
-        for (int i = 0; i <= 6; ++i) {
-            const double t = i / 6.0;
-            AddStop(drape, t, i % 2 == 0 ? Hex(0x4A1838) : Hex(0x2A0C22), 0.92);
-        }
-        cairo_set_source(cr, drape);
-        cairo_fill(cr);
-        cairo_pattern_destroy(drape);
-        cairo_restore(cr);
-    }
-    // The arch: a brass band on an ellipse over the stage.
-    const double cx = kW / 2.0, cy = kH + 40, rx = 440, ry = 760;
-    for (int pass = 0; pass < 2; ++pass) {
+    Spotlights(cr);
+    // Warm light pooling on the stage floor.
+    cairo_pattern_t* floor =
+        cairo_pattern_create_radial(kW / 2.0, kH + 80, 20, kW / 2.0, kH + 80, 560);
+    AddStop(floor, 0.0, palette::kBulbHalo, 0.26);
+    AddStop(floor, 1.0, palette::kBulbHalo, 0.0);
+    cairo_set_source(cr, floor);
+    cairo_paint(cr);
+    cairo_pattern_destroy(floor);
+    Drape(cr, false);
+    Drape(cr, true);
+    // The arch: a dark band between two brass rails on a half ellipse over the stage.
+    const double cx = kW / 2.0, cy = kH + 30, rx = 452, ry = 705;
+    auto archPath = [&](double grow) {
+        cairo_new_path(cr);
         cairo_save(cr);
         cairo_translate(cr, cx, cy);
-        cairo_scale(cr, rx, ry);
+        cairo_scale(cr, rx + grow, ry + grow);
         cairo_arc(cr, 0, 0, 1.0, M_PI, 2 * M_PI);
         cairo_restore(cr);
-        if (pass == 0) {
-            cairo_set_line_width(cr, 30);
-            SetColor(cr, Hex(0x120A20), 0.85);
-            cairo_stroke(cr);
-        } else {
-            cairo_set_line_width(cr, 5);
-            cairo_pattern_t* p = BrassPattern(0, 0, 0, kH);
-            cairo_set_source(cr, p);
-            cairo_stroke(cr);
-            cairo_pattern_destroy(p);
-        }
-    }
-    for (double off : {-15.0, 15.0}) {
-        cairo_save(cr);
-        cairo_translate(cr, cx, cy);
-        cairo_scale(cr, rx + off, ry + off);
-        cairo_arc(cr, 0, 0, 1.0, M_PI, 2 * M_PI);
-        cairo_restore(cr);
-        cairo_set_line_width(cr, 2.5);
+    };
+    archPath(0);
+    cairo_set_line_width(cr, 60);
+    SetColor(cr, palette::kBulbHalo, 0.06);
+    cairo_stroke(cr);
+    archPath(0);
+    cairo_set_line_width(cr, 30);
+    SetColor(cr, Hex(0x140A22), 0.92);
+    cairo_stroke(cr);
+    for (double grow : {-15.0, 15.0}) {
+        archPath(grow);
+        cairo_set_line_width(cr, 3.5);
         cairo_pattern_t* p = BrassPattern(0, 0, 0, kH);
         cairo_set_source(cr, p);
         cairo_stroke(cr);
         cairo_pattern_destroy(p);
     }
     // Bulbs along the arch, evenly spaced by angle.
-    const int bulbs = 34;
+    const int bulbs = 36;
     for (int i = 0; i <= bulbs; ++i) {
         const double a = M_PI + M_PI * i / bulbs;
         const double x = cx + std::cos(a) * rx;
@@ -159,15 +235,9 @@ void MarqueeArch(cairo_t* cr) {
         if (y > kH + 10) {
             continue;
         }
-        Bulb(cr, x, y, 5.5, true, 3.4);
+        Bulb(cr, x, y, 6, true, 4.2);
     }
-    // Warm light pooling on the stage floor.
-    cairo_pattern_t* floor = cairo_pattern_create_radial(cx, kH + 60, 20, cx, kH + 60, 520);
-    AddStop(floor, 0.0, palette::kBulbHalo, 0.22);
-    AddStop(floor, 1.0, palette::kBulbHalo, 0.0);
-    cairo_set_source(cr, floor);
-    cairo_paint(cr);
-    cairo_pattern_destroy(floor);
+    Valance(cr);
 }
 
 // A whisper of noise so that the long gradients do not band after compression.

@@ -124,7 +124,20 @@ public:
         // The music takes longest; it is made on a second thread while the pictures are drawn.
         std::future<std::vector<uint8_t>> music;
         if (Wanted("data/music/music1.ogg")) {
-            music = std::async(std::launch::async, [] { return EncodeOgg(MakeMusic(), 0.45f); });
+            const bool verbose = options_.verbose;
+            music = std::async(std::launch::async, [verbose] {
+                const auto t0 = std::chrono::steady_clock::now();
+                SoundBuffer tune = MakeMusic();
+                const auto t1 = std::chrono::steady_clock::now();
+                std::vector<uint8_t> ogg = EncodeOgg(tune, 0.45f);
+                if (verbose) {
+                    const auto t2 = std::chrono::steady_clock::now();
+                    std::cout << "music: synthesis "
+                              << std::chrono::duration<double>(t1 - t0).count() << " s, encoding "
+                              << std::chrono::duration<double>(t2 - t1).count() << " s\n";
+                }
+                return ogg;
+            });
         }
         for (const AssetSpec& spec : AssetManifest()) {
             if (spec.recipe == Recipe::Music || !Wanted(spec.Path())) {
@@ -137,6 +150,8 @@ public:
                 Proof("font" + std::to_string(size) + " sample", MakeFontSpecimen(size));
             }
             Proof("tiles, clue numbers, letter colours", MakeTileSpecimen());
+            Proof("game screen, put together", MakeGameScreenMock());
+            Proof("title screen, put together", MakeTitleScreenMock());
         }
         if (music.valid()) {
             WriteFile(options_.gameDir / "data/music/music1.ogg", music.get());

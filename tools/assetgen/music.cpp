@@ -24,7 +24,9 @@ public:
     explicit LoopMix(size_t frames) : left_(frames, 0.0f), right_(frames, 0.0f) {}
     size_t Frames() const { return left_.size(); }
     void Add(size_t i, double l, double r) {
-        i %= left_.size();
+        while (i >= left_.size()) {
+            i -= left_.size();
+        }
         left_[i] += static_cast<float>(l);
         right_[i] += static_cast<float>(r);
     }
@@ -98,18 +100,34 @@ void Pad(LoopMix& mix, double start, double length, int note, double gain, uint6
 }
 
 // Soft mallet: a sine with a touch of its octave and twelfth, quick attack, gentle decay.
+// Sines and decays run as recurrences, since there are hundreds of notes.
 void Mallet(LoopMix& mix, double start, int note, double gain, double pan) {
-    const double f = MidiHz(note);
+    const double w = 2 * M_PI * MidiHz(note) / kSampleRate;
     const size_t first = ToFrame(start);
     const size_t count = ToFrame(1.6);
     const double l = std::sqrt(0.5 * (1 - pan)), r = std::sqrt(0.5 * (1 + pan));
+    // s[n] = 2 cos(w) s[n-1] - s[n-2] gives sin(n w) for each partial.
+    double c1 = 2 * std::cos(w), c2 = 2 * std::cos(2 * w), c3 = 2 * std::cos(3 * w);
+    double a1 = 0, b1 = -std::sin(w), a2 = 0, b2 = -std::sin(2 * w), a3 = 0, b3 = -std::sin(3 * w);
+    const double d0 = std::exp(-1.0 / (0.42 * kSampleRate));
+    const double d2 = std::exp(-1.0 / (0.12 * kSampleRate));
+    const double d3 = std::exp(-1.0 / (0.05 * kSampleRate));
+    double e0 = gain, e2 = gain * 0.22, e3 = gain * 0.08;
+    const double attack = 0.004 * kSampleRate;
     for (size_t k = 0; k < count; ++k) {
-        const double t = static_cast<double>(k) / kSampleRate;
-        const double env = std::min(1.0, t / 0.004) * std::exp(-t / 0.42);
-        const double w = 2 * M_PI * f * t;
-        const double v = gain * env *
-                         (std::sin(w) + 0.22 * std::exp(-t / 0.12) * std::sin(2 * w) +
-                          0.08 * std::exp(-t / 0.05) * std::sin(3 * w));
+        const double s1 = a1, s2 = a2, s3 = a3;
+        const double n1 = c1 * a1 - b1, n2 = c2 * a2 - b2, n3 = c3 * a3 - b3;
+        b1 = a1;
+        a1 = n1;
+        b2 = a2;
+        a2 = n2;
+        b3 = a3;
+        a3 = n3;
+        const double rise = k < attack ? k / attack : 1.0;
+        const double v = rise * (e0 * s1 + e2 * s2 + e3 * s3);
+        e0 *= d0;
+        e2 *= d2;
+        e3 *= d3;
         mix.Add(first + k, v * l, v * r);
     }
 }
@@ -170,7 +188,7 @@ void PingPong(LoopMix& dry, LoopMix& out, double delaySeconds, double feedback, 
             const double echoL = bufL[pos], echoR = bufR[pos];
             bufL[pos] = static_cast<float>(inR * 0.5 + echoR * feedback);
             bufR[pos] = static_cast<float>(inL * 0.5 + echoL * feedback);
-            pos = (pos + 1) % d;
+            pos = pos + 1 == d ? 0 : pos + 1;
             if (pass == 1) {
                 out.Add(i, inL + echoL * wet, inR + echoR * wet);
             }
@@ -197,14 +215,14 @@ public:
             const double y = c.data[c.pos];
             c.filter = y * 0.75 + c.filter * 0.25; // damping
             c.data[c.pos] = static_cast<float>(in + c.filter * 0.83);
-            c.pos = (c.pos + 1) % c.data.size();
+            c.pos = c.pos + 1 == c.data.size() ? 0 : c.pos + 1;
             sum += y;
         }
         double out = sum * 0.25;
         for (Line& a : allpass_) {
             const double buffered = a.data[a.pos];
             a.data[a.pos] = static_cast<float>(out + buffered * 0.5);
-            a.pos = (a.pos + 1) % a.data.size();
+            a.pos = a.pos + 1 == a.data.size() ? 0 : a.pos + 1;
             out = buffered - out;
         }
         return out;
@@ -324,8 +342,8 @@ SoundBuffer MakeMusic() {
         out.samples[i * 2] = mix.Left()[i];
         out.samples[i * 2 + 1] = mix.Right()[i];
     }
-    // Bring the piece to a calm, even level (about -19 dB RMS), then round off the peaks.
-    const double gain = std::pow(10.0, (-19.0 - RmsDb(out)) / 20.0);
+    // Bring the piece to a calm, even level (about -17.5 dB RMS), then round off the peaks.
+    const double gain = std::pow(10.0, (-17.5 - RmsDb(out)) / 20.0);
     for (float& v : out.samples) {
         v = static_cast<float>(SoftLimit(v * gain) * 0.89);
     }

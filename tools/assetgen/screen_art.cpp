@@ -257,26 +257,27 @@ Canvas MakePanel(const AssetSpec& spec) {
     const double r = small ? 16 : 22;
     if (spec.a == kGlowPanel) {
         for (int i = static_cast<int>(m); i >= 1; --i) {
-            SetColor(cr, palette::kAmber, 0.10);
+            SetColor(cr, palette::kBulbHalo, 0.11);
             RoundedRect(cr, m - i, m - i, w - 2 * m + 2 * i, h - 2 * m + 2 * i, r + i);
             cairo_fill(cr);
         }
     }
     NightPanel(cr, m, m, w - 2 * m, h - 2 * m, r, small ? 2.2 : 3, 0.85);
     if (spec.a == kGlowPanel) {
+        // Warm light creeping in from the edges; the middle stays dark so white text reads.
         cairo_save(cr);
         RoundedRect(cr, m, m, w - 2 * m, h - 2 * m, r);
         cairo_clip(cr);
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, m, 0, h - m);
-        AddStop(p, 0.0, palette::kAmber, 0.22);
-        AddStop(p, 1.0, palette::kAmber, 0.06);
-        cairo_set_source(cr, p);
-        cairo_paint(cr);
-        cairo_pattern_destroy(p);
+        for (int width = 18; width >= 4; width -= 4) {
+            RoundedRect(cr, m, m, w - 2 * m, h - 2 * m, r);
+            cairo_set_line_width(cr, width);
+            SetColor(cr, palette::kAmber, 0.07);
+            cairo_stroke(cr);
+        }
         cairo_restore(cr);
         RoundedRect(cr, m + 1, m + 1, w - 2 * m - 2, h - 2 * m - 2, r);
-        SetColor(cr, palette::kBulbHalo, 0.9);
-        cairo_set_line_width(cr, 2);
+        SetColor(cr, palette::kBulbCore, 0.9);
+        cairo_set_line_width(cr, 1.6);
         cairo_stroke(cr);
     } else if (!small) {
         // Corner bulbs on the larger panels.
@@ -424,14 +425,14 @@ Canvas MakeLevelHighlight() {
 }
 
 Canvas MakeWordBox(bool tray) {
-    const int w = tray ? 484 : 296, h = 748;
+    const int w = tray ? 476 : 296, h = 748;
     Canvas c(w, h);
     NightPanel(c.Cr(), 2, 3, w - 4, h - 6, 16, 2.5, 0.80);
     return c;
 }
 
 Canvas MakePieceBox() {
-    const int w = 162, h = 162;
+    const int w = 156, h = 156;
     Canvas c(w, h);
     cairo_t* cr = c.Cr();
     NightPanel(cr, 3, 3, w - 6, h - 6, 12, 2.5, 0.9);

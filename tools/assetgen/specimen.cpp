@@ -1,7 +1,11 @@
 #include "tools/assetgen/specimen.h"
 
+#include "tools/assetgen/asset_manifest.h"
+#include "tools/assetgen/backgrounds.h"
 #include "tools/assetgen/bitmap_font.h"
+#include "tools/assetgen/screen_art.h"
 #include "tools/assetgen/tile_art.h"
+#include "tools/assetgen/ui_art.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -204,6 +208,147 @@ Canvas MakeTileSpecimen() {
                        Y - 11, color, i != 1);
     }
     DrawBlockTile(cr, ox + 4 * 32, oy + 40, 32);
+    return c;
+}
+
+namespace {
+
+const AssetSpec& Spec(const std::string& folder, const std::string& file) {
+    for (const AssetSpec& spec : AssetManifest()) {
+        if (spec.folder == folder && spec.file == file) {
+            return spec;
+        }
+    }
+    throw std::runtime_error("no manifest entry " + folder + "/" + file);
+}
+
+void Put(cairo_t* cr, const Canvas& image, double x, double y) {
+    cairo_set_source_surface(cr, image.Surface(), x, y);
+    cairo_paint(cr);
+}
+
+void PutCentred(cairo_t* cr, const Canvas& image, double cx, double cy) {
+    Put(cr, image, cx - image.Width() / 2, cy - image.Height() / 2);
+}
+
+} // namespace
+
+Canvas MakeGameScreenMock() {
+    Canvas c(1024, 768);
+    cairo_t* cr = c.Cr();
+    Put(cr, BackgroundCanvas(1), 0, 0);
+    // The Fill-in word list over its panel.
+    Put(cr, MakeWordBox(false), 0, 0);
+    const LoadedFont list = Load(16);
+    const LoadedFont big = Load(25);
+    const LoadedFont timer = Load(45);
+    double g = 0;
+    int column = 0;
+    const char* words[] = {"ARC",  "BEE", "CAT",   "OWL",   "RUG",   "#", "CAST",    "MOON",
+                           "SAIL", "#",   "ATLAS", "CRANE", "STAGE", "#", "MARQUEE", "LATTICE"};
+    for (const char* w : words) {
+        if (std::string(w) == "#") {
+            g += 7;
+            continue;
+        }
+        (void)column;
+        const bool heading = g == 0 || words[0] == w;
+        (void)heading;
+        const Rgb color = std::string(w) == "CAT"    ? Rgb{0.353, 0.353, 0.353}
+                          : std::string(w) == "MOON" ? Rgb{1, 1, 0}
+                                                     : Rgb{1, 1, 1};
+        DrawBitmapText(cr, list, w, 12, 15 + g, color, true);
+        g += 15;
+    }
+    DrawBitmapText(cr, list, "3 letters", 112, 15, {0, 1, 0}, true);
+    // A small puzzle on the normal grid, framed by its walls.
+    const std::vector<std::string> rows = {
+        "...................", "...................", "...................",
+        "......CAST.........", "......A#TO.........", "....MARQUEE........",
+        "......T#G#N........", "......S.E..........", "...................",
+    };
+    auto at = [&](int x, int y) -> char {
+        if (y < 0 || y >= static_cast<int>(rows.size()) || x < 0 || x >= 19) {
+            return '.';
+        }
+        return rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
+    };
+    for (int y = 0; y < static_cast<int>(rows.size()) + 1; ++y) {
+        for (int x = 0; x < 19; ++x) {
+            const double X = 315 + 32 * x, Y = 96 + 32 * (y + 4);
+            const char ch = at(x, y);
+            if (ch == '.') {
+                auto filled = [&](int dx, int dy) { return at(x + dx, y + dy) != '.'; };
+                int bits = (filled(-1, 0) ? kWallL : 0) | (filled(1, 0) ? kWallR : 0) |
+                           (filled(0, -1) ? kWallT : 0) | (filled(0, 1) ? kWallB : 0);
+                if (!filled(-1, 0) && !filled(0, -1) && filled(-1, -1))
+                    bits |= kWallNW;
+                if (!filled(1, 0) && !filled(0, -1) && filled(1, -1))
+                    bits |= kWallNE;
+                if (!filled(-1, 0) && !filled(0, 1) && filled(-1, 1))
+                    bits |= kWallSW;
+                if (!filled(1, 0) && !filled(0, 1) && filled(1, 1))
+                    bits |= kWallSE;
+                if (bits) {
+                    DrawWall(c, bits, X - 16, Y - 16, 32);
+                }
+                continue;
+            }
+            if (ch == '#') {
+                DrawBlockTile(cr, X - 16, Y - 16, 32);
+                continue;
+            }
+            DrawLetterTile(cr, X - 16, Y - 16, 32);
+            const std::string letter(1, ch);
+            const Rgb color = (x == 9 && y == 5) ? Rgb{1, 0, 0} : Rgb{1, 1, 1};
+            DrawBitmapText(cr, big, letter, std::round(X - 1 - Width(big, letter) / 2), Y - 16,
+                           color, true);
+        }
+    }
+    DrawBitmapText(cr, Load(13), "1", 315 + 32 * 6 - 15, 96 + 32 * 7 - 18, {0, 0, 0}, false);
+    DrawBitmapText(cr, Load(13), "2", 315 + 32 * 4 - 15, 96 + 32 * 9 - 18, {0, 0, 0}, false);
+    // The button column, the music switch and the timer.
+    const char* column_buttons[] = {"menu.png",        "hint.png",     "undo.png",
+                                    "checkpuzzle.png", "clear2On.png", "highlightMO.png"};
+    double y = 25;
+    for (int i = 0; i < 6; ++i) {
+        const Canvas button = MakeButton(Spec(kMenus, column_buttons[i]));
+        Put(cr, button, 924, y + (i >= 4 ? 28 : 0));
+        y += button.Height() + 6;
+    }
+    const Canvas sound = MakeButton(Spec(kMenus, "soundOn.png"));
+    Put(cr, sound, 1024 - sound.Width(), 0);
+    const std::string time = "Time 03:27";
+    DrawBitmapText(cr, timer, time, 881 - Width(timer, time), 15, {1, 1, 1}, true);
+    PutCentred(cr, MakePanel(Spec(kGraphics, "helptextback2.png")), 653, 716);
+    PutCentred(cr, MakePanel(Spec(kGraphics, "helptextback.png")), 653, 716 - 100);
+    DrawBitmapText(cr, big, "Across: 7", 423, 600, {1, 1, 1}, true);
+    DrawBitmapText(cr, big, "Down: 5", 883 - Width(big, "Down: 5"), 600, {1, 1, 1}, true);
+    const std::string lines[] = {"Click a word in the list, then click",
+                                 "a slot of the same length."};
+    for (int i = 0; i < 2; ++i) {
+        DrawBitmapText(cr, big, lines[i], std::round(653 - Width(big, lines[i]) / 2), 700 + 25 * i,
+                       {1, 1, 1}, true);
+    }
+    return c;
+}
+
+Canvas MakeTitleScreenMock() {
+    Canvas c(1024, 768);
+    cairo_t* cr = c.Cr();
+    Put(cr, BackgroundCanvas(7), 0, 0);
+    PutCentred(cr, MakeLogo(Spec(kGraphics, "logo.png")), 512, 130);
+    double y = 270;
+    for (const char* name : {"play.png", "helpMO.png", "options.png", "highscore.png", "exit.png",
+                             "changeplayer.png"}) {
+        const Canvas button = MakeButton(Spec(kMenus, name));
+        Put(cr, button, (1024 - button.Width()) / 2, y);
+        y += button.Height() + 10;
+    }
+    const LoadedFont big = Load(25);
+    const std::string welcome = "Welcome, Aurora!";
+    DrawBitmapText(cr, big, welcome, std::round(512 - Width(big, welcome) / 2), 710, {1, 1, 1},
+                   true);
     return c;
 }
 

@@ -19,5 +19,8 @@ std::map<int, FntGlyph> ParseFontDescription(const std::string& text);
 
 Canvas MakeFontSpecimen(int size);
 Canvas MakeTileSpecimen();
+// Whole screens put together from the generated pieces at the places the game draws them.
+Canvas MakeGameScreenMock();
+Canvas MakeTitleScreenMock();
 
 } // namespace assetgen

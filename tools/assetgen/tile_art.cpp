@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 
 namespace assetgen {
@@ -362,10 +363,15 @@ void DrawMiniGrid(Canvas& canvas, const std::vector<std::string>& rows, double x
             const double px = x + cx * s, py = y + cy * s;
             if (ch == '#') {
                 DrawBlockTile(cr, px, py, s);
-            } else if (ch != '.') {
+            } else if (ch != '.' && ch != '-') { // '-': a square of the shape left bare
                 DrawLetterTile(cr, px, py, s);
                 if (ch != '_') {
-                    DrawTileLetter(cr, std::string(1, ch), px, py, s);
+                    // Lower case marks a previewed letter, drawn yellow as in the game.
+                    const bool preview = std::islower(static_cast<unsigned char>(ch)) != 0;
+                    const char shown =
+                        static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+                    DrawTileLetter(cr, std::string(1, shown), px, py, s,
+                                   preview ? Hex(0xFFFF00) : Rgb{1, 1, 1});
                 }
             }
         }
@@ -406,80 +412,109 @@ Canvas MakeHelpImage(int gameType) {
     caption.face = Face::Label;
     caption.size = 15;
     caption.color = palette::kBrassLight;
+    TextStyle list;
+    list.face = Face::Label;
+    list.size = 14;
+    list.color = palette::kIvory;
     if (gameType == 2) {
-        // Fill-in: a word picked from the list and dropped into its slot.
-        DrawMiniGrid(c, {"CAT.", "A#O.", "RING", "._P_"}, 40, 36, s);
+        // Fill-in: a word picked from the list previewed in its slot before it is dropped.
         DrawText(cr, "Drop words in", w / 2.0, 20, caption);
-        TextStyle word;
-        word.face = Face::Label;
-        word.size = 17;
-        word.color = Hex(0x00FFFF);
-        DrawText(cr, "TOP", 78, 180, word);
-        DrawPointerArrow(cr, 44, 170, 22);
-        TextStyle list;
-        list.face = Face::Body;
-        list.size = 14;
+        DrawMiniGrid(c, {"CAT", "Are", "T__"}, 30, 40, s);
+        DrawPointerArrow(cr, 104, 98, 22);
+        TextStyle held = list;
+        held.color = Hex(0x00FFFF);
+        DrawTextLeft(cr, "ARE", 128, 104, held);
+        TextStyle heading = list;
+        heading.color = Hex(0x00FF00);
+        DrawTextLeft(cr, "3 letters", 30, 152, heading);
+        DrawTextLeft(cr, "ARE", 30, 171, list);
+        list.color = Hex(0x5A5A5A);
+        DrawTextLeft(cr, "CAT", 30, 189, list);
         list.color = palette::kIvory;
-        DrawTextLeft(cr, "CAR  CAT  RING", 32, 210, list);
+        DrawTextLeft(cr, "TEN", 30, 207, list);
     } else if (gameType == 3) {
-        // Jigsaw: pieces of the filled grid carried into place.
-        DrawMiniGrid(c, {"SUN.", "O#AH", "N._E", "G__M"}, 40, 36, s);
+        // Jigsaw: a piece of the filled grid carried back into place.
         DrawText(cr, "Fit the pieces", w / 2.0, 20, caption);
+        DrawMiniGrid(c, {"CAT", "ARE", "T--"}, 30, 40, s);
         cairo_save(cr);
-        SetColor(cr, Hex(0x000000), 0.45);
-        RoundedRect(cr, 104, 172, s * 2, s, 4);
-        cairo_fill(cr);
+        for (int i = 1; i <= 2; ++i) {
+            // The missing squares show faintly, as the game draws them.
+            cairo_push_group(cr);
+            DrawLetterTile(cr, 30 + i * s, 40 + 2 * s, s);
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, 0.35);
+        }
         cairo_restore(cr);
-        const double px = 98, py = 166;
+        const double px = 92, py = 168;
+        SetColor(cr, Hex(0x000000), 0.45);
+        RoundedRect(cr, px + 5, py + 6, s * 2, s, 4);
+        cairo_fill(cr);
         DrawLetterTile(cr, px, py, s);
-        DrawTileLetter(cr, "I", px, py, s);
+        DrawTileLetter(cr, "E", px, py, s);
         DrawLetterTile(cr, px + s, py, s);
         DrawTileLetter(cr, "N", px + s, py, s);
-        DrawLetterTile(cr, px, py + s, s);
-        DrawTileLetter(cr, "A", px, py + s, s);
-        DrawPointerArrow(cr, px + 30, py + 36, 22);
+        DrawPointerArrow(cr, px + 34, py + 14, 22);
         cairo_set_line_width(cr, 2);
-        SetColor(cr, palette::kBulbHalo, 0.8);
-        cairo_set_dash(cr, std::array<double, 2>{4, 3}.data(), 2, 0);
-        cairo_move_to(cr, px + 10, py - 6);
-        cairo_curve_to(cr, px - 10, py - 40, 100, 140, 92, 128);
+        SetColor(cr, palette::kBulbHalo, 0.85);
+        const double dash[2] = {4, 3};
+        cairo_set_dash(cr, dash, 2, 0);
+        cairo_move_to(cr, px + 6, py - 6);
+        cairo_curve_to(cr, px - 14, py - 14, px - 22, py - 20, px - 26, py - 32);
         cairo_stroke(cr);
         cairo_set_dash(cr, nullptr, 0, 0);
     } else {
-        // Cipher: numbers stand for letters; the chosen number lights up.
-        const double gx = 27, gy = 40;
-        const char* letters = "STAR";
-        const int numbers[4] = {7, 12, 3, 19};
+        // Cipher: numbers stand for letters; the given letter A shows, the chosen number is blue.
         DrawText(cr, "Crack the code", w / 2.0, 20, caption);
-        for (int i = 0; i < 4; ++i) {
-            const double x = gx + i * s * 1.2;
-            if (i == 2) {
-                DrawSelectedTile(cr, x, gy, s * 1.2);
-                DrawTileLetter(cr, "A", x, gy, s * 1.2, Hex(0x1030FF));
-            } else {
-                DrawLetterTile(cr, x, gy, s * 1.2);
+        const char* rows[3] = {"CAT", "ARE", "TEN"};
+        auto number = [](char ch) {
+            switch (ch) {
+            case 'C':
+                return 5;
+            case 'A':
+                return 12;
+            case 'T':
+                return 20;
+            case 'R':
+                return 8;
+            case 'E':
+                return 17;
+            default:
+                return 3;
+            }
+        };
+        const double gx = 47, gy = 40;
+        DrawMiniGrid(c, {"___", "___", "___"}, gx, gy, s); // the frame and the bare tiles
+        for (int r = 0; r < 3; ++r) {
+            for (int col = 0; col < 3; ++col) {
+                const double x = gx + col * s, y = gy + r * s;
+                const char ch = rows[r][col];
+                const bool selected = ch == 'T';
+                if (selected && r == 0) {
+                    DrawSelectedTile(cr, x, y, s);
+                } else {
+                    DrawLetterTile(cr, x, y, s);
+                }
+                if (ch == 'A') {
+                    DrawTileLetter(cr, "A", x, y, s);
+                    continue;
+                }
                 TextStyle num;
                 num.face = Face::Label;
-                num.size = 15;
-                num.color = Hex(0xFFE14D);
-                DrawText(cr, std::to_string(numbers[i]), x + s * 0.6, gy + s * 0.6 - 3, num);
+                num.size = 13;
+                num.shadow = selected ? 0 : 0.6;
+                num.color = selected ? Hex(0x2040FF) : Hex(0xFFE14D);
+                DrawText(cr, std::to_string(number(ch)), x + s / 2 - 0.5, y + s / 2 + 1, num);
             }
-            (void)letters;
         }
-        TextStyle list;
-        list.face = Face::Label;
-        list.size = 17;
-        list.color = palette::kIvory;
-        DrawTextLeft(cr, "A: 3", 36, 112, list);
-        list.color = Hex(0x787878);
-        DrawTextLeft(cr, "R: 19", 36, 138, list);
+        DrawTextLeft(cr, "A: 12", 36, 152, list);
+        DrawTextLeft(cr, "C:", 36, 172, list);
         list.color = Hex(0xFFE14D);
-        DrawTextLeft(cr, "S: ?", 36, 164, list);
+        DrawTextLeft(cr, "E:", 36, 192, list);
         list.color = palette::kIvory;
-        DrawTextLeft(cr, "T: ?", 36, 190, list);
-        DrawTextLeft(cr, "N: 5", 106, 112, list);
-        DrawTextLeft(cr, "O: ?", 106, 138, list);
-        DrawPointerArrow(cr, 70, 166, 22);
+        DrawTextLeft(cr, "N:", 36, 212, list);
+        DrawTextLeft(cr, "R:", 106, 152, list);
+        DrawTextLeft(cr, "T:", 106, 172, list);
+        DrawPointerArrow(cr, 56, 188, 20);
     }
     return c;
 }

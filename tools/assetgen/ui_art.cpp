@@ -19,13 +19,13 @@ struct ButtonGeometry {
 ButtonGeometry GeometryOf(int style) {
     switch (style) {
     case kLargeButton:
-        return {300, 66, 7, 26, 26, 3};
+        return {300, 60, 6, 24, 25, 3};
     case kMenuButton:
         return {270, 52, 5, 21, 20, 2.5};
     case kSmallButton:
-        return {190, 54, 6, 21, 20, 2.5};
+        return {190, 52, 6, 20, 20, 2.5};
     case kDialogButton:
-        return {128, 50, 5, 20, 19, 2.5};
+        return {120, 48, 5, 19, 19, 2.5};
     case kColumnButton:
         return {96, 46, 3, 12, 15, 2};
     case kCornerButton:
