@@ -152,6 +152,7 @@ public:
             Proof("tiles, clue numbers, letter colours", MakeTileSpecimen());
             Proof("game screen, put together", MakeGameScreenMock());
             Proof("title screen, put together", MakeTitleScreenMock());
+            Proof("level screen, put together", MakeLevelScreenMock());
         }
         if (music.valid()) {
             WriteFile(options_.gameDir / "data/music/music1.ogg", music.get());

@@ -262,7 +262,12 @@ Canvas MakePanel(const AssetSpec& spec) {
             cairo_fill(cr);
         }
     }
-    NightPanel(cr, m, m, w - 2 * m, h - 2 * m, r, small ? 2.2 : 3, 0.85);
+    // Dialog backgrounds are a little more opaque than the other panels, so their questions
+    // stay readable over whatever screen is behind them.
+    const bool dialog = spec.file == "input.png" || spec.file == "inputlong.png" ||
+                        spec.file == "entername.png" || spec.file == "manager.png" ||
+                        spec.file == "menu.png" || spec.file == "endlevelback.png";
+    NightPanel(cr, m, m, w - 2 * m, h - 2 * m, r, small ? 2.2 : 3, dialog ? 0.94 : 0.85);
     if (spec.a == kGlowPanel) {
         // Warm light creeping in from the edges; the middle stays dark so white text reads.
         cairo_save(cr);

@@ -352,4 +352,72 @@ Canvas MakeTitleScreenMock() {
     return c;
 }
 
+Canvas MakeLevelScreenMock() {
+    Canvas c(1024, 768);
+    cairo_t* cr = c.Cr();
+    Put(cr, BackgroundCanvas(6), 0, 0);
+    PutCentred(cr, MakeHeader(Spec(kGraphics, "selectlevel.png")), 512, 95);
+    const LoadedFont title = Load(25);
+    DrawBitmapText(cr, title, "Fill-in", 10, 10, {1, 1, 1}, true);
+    const LoadedFont text = Load(16);
+    const Canvas back = MakeLevelBack();
+    const Canvas glow = MakeLevelHighlight();
+    const Canvas tick = MakeBadge(Spec(kGraphics, "check.png"));
+    for (int item = 0; item < 8; ++item) {
+        const double cx = 113 + 100 + 200 * (item % 4), cy = 20 + (item < 4 ? 217 : 360);
+        PutCentred(cr, back, cx, cy);
+        if (item == 2) {
+            PutCentred(cr, glow, cx, cy);
+        }
+        // A thumbnail: the layout's cells at 0.1875 scale (six pixels a cell).
+        for (int y = 0; y < 17; ++y) {
+            for (int x = 0; x < 17; ++x) {
+                const bool cell = ((x + item) % 5 != 0 && (y * 3 + x + item) % 7 != 0) &&
+                                  std::abs(x - 8) + std::abs(y - 8) < 9 + item % 3;
+                if (!cell) {
+                    continue;
+                }
+                const bool block = (x * 7 + y * 3 + item) % 9 == 0;
+                const double px = cx - 85 + 5 + 6 * x, py = cy - 58 + 5 + 6 * y;
+                if (block) {
+                    DrawBlockTile(cr, px, py, 6);
+                } else {
+                    DrawLetterTile(cr, px, py, 6);
+                }
+            }
+        }
+        if (item % 3 == 0) {
+            PutCentred(cr, tick, cx + 66, cy - 40);
+        }
+        const std::string number = std::to_string(item + 9);
+        DrawBitmapText(cr, title, number, cx + 30, cy - 10, {1, 1, 1}, true);
+        DrawBitmapText(cr, text, "Cells: 1" + std::to_string(20 + item * 7), cx + 18, cy + 22,
+                       {1, 1, 1}, true);
+    }
+    const Canvas left = MakeArrow(Spec(kMenus, "arrowLeft.png"));
+    const Canvas right = MakeArrow(Spec(kMenus, "arrowRightMO.png"));
+    Put(cr, left, 512 - 95 - left.Width() / 2, 470);
+    Put(cr, right, 512 + 95 - right.Width() / 2, 470);
+    const Canvas play = MakeButton(Spec(kMenus, "playsmall.png"));
+    const Canvas backButton = MakeButton(Spec(kMenus, "backsmall.png"));
+    const double rowWidth = play.Width() + 15 + backButton.Width();
+    Put(cr, play, 512 - rowWidth / 2, 570);
+    Put(cr, backButton, 512 - rowWidth / 2 + play.Width() + 15, 570);
+    Put(cr, MakeButton(Spec(kMenus, "loadsavegame.png")), 412, 690);
+    // A question on top, as the yes/no dialog shows it.
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+    cairo_paint(cr);
+    const Canvas panel = MakePanel(Spec(kGraphics, "inputlong.png"));
+    const double dx = (1024 - panel.Width()) / 2, dy = (768 - panel.Height()) / 2;
+    Put(cr, panel, dx, dy);
+    const std::string question = "Do you really want to delete this file?";
+    DrawBitmapText(cr, Load(20), question, std::round(512 - Width(Load(20), question) / 2), dy + 40,
+                   {1, 1, 1}, true);
+    const Canvas yes = MakeButton(Spec(kMenus, "YesMO.png"));
+    const Canvas no = MakeButton(Spec(kMenus, "No.png"));
+    Put(cr, yes, 512 - 25 - yes.Width(), dy + panel.Height() - 20 - yes.Height());
+    Put(cr, no, 512 + 25, dy + panel.Height() - 20 - no.Height());
+    return c;
+}
+
 } // namespace assetgen

@@ -22,5 +22,6 @@ Canvas MakeTileSpecimen();
 // Whole screens put together from the generated pieces at the places the game draws them.
 Canvas MakeGameScreenMock();
 Canvas MakeTitleScreenMock();
+Canvas MakeLevelScreenMock();
 
 } // namespace assetgen
