@@ -3,6 +3,8 @@
 
 #include "platform/render.h"
 
+#include "platform/clock.h"
+
 #include "platform/display_internal.h"
 
 #include <SDL.h>
@@ -495,6 +497,7 @@ void MinimiseWindow() {
 }
 
 void Flip(int sync) {
+    NotifyFlip(); // a scripted run's clock moves with every presented frame
     if (!display.renderer) {
         return;
     }

@@ -1,0 +1,6 @@
+#pragma once
+// The game's state as JSON for the script harness's "state" command.
+
+#include <string>
+
+std::string GameStateJson();

@@ -1,0 +1,183 @@
+#include "app/script_runner.h"
+
+#include "app/exit_game.h"
+#include "app/game_state_json.h"
+#include "app/ui_lookup.h"
+#include "platform/clock.h"
+#include "platform/events.h"
+#include "platform/render.h"
+#include "shell/frame_hooks.h"
+#include "shell/game.h"
+#include "shell/screen.h"
+
+#include <fstream>
+#include <iostream>
+
+namespace {
+using Kind = ScriptCommand::Kind;
+using EventKind = platform::Event::Kind;
+
+void Push(EventKind kind, int x = 0, int y = 0, int button = 0, int key = 0, int character = 0) {
+    platform::Event event;
+    event.kind = kind;
+    event.x = x;
+    event.y = y;
+    event.button = button;
+    event.key = key;
+    event.character = character;
+    platform::PushEvent(event);
+}
+
+std::string Upper(std::string s) {
+    for (char& c : s) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return s;
+}
+} // namespace
+
+ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands) : commands_(std::move(commands)) {}
+
+void ScriptRunner::Fail(const ScriptCommand& command, const std::string& reason) {
+    std::cerr << "script line " << command.line << ": " << reason << std::endl;
+    ExitGame(2);
+}
+
+void ScriptRunner::ClickAt(int x, int y, int button) {
+    Push(EventKind::MouseMove, x, y);
+    Push(EventKind::MouseDown, x, y, button);
+    releaseButton_ = button;
+}
+
+void ScriptRunner::Step() {
+    int now = platform::MilliSecs();
+    if (releaseButton_ != 0) {
+        Push(EventKind::MouseUp, 0, 0, releaseButton_);
+        releaseButton_ = 0;
+    }
+    if (releaseKey_ != 0) {
+        Push(EventKind::KeyUp, 0, 0, 0, releaseKey_);
+        releaseKey_ = 0;
+    }
+    if (shotPending_) {
+        return; // the frame with the screenshot has not been drawn yet
+    }
+    if (waiting_) {
+        if (now - waitUntil_ < 0) {
+            return;
+        }
+        waiting_ = false;
+    }
+    while (true) {
+        ScriptCommand command;
+        if (!queued_.empty()) {
+            command = queued_.front();
+            queued_.erase(queued_.begin());
+        } else if (next_ < commands_.size()) {
+            command = commands_[next_++];
+        } else {
+            ExitGame(0);
+        }
+        if (!Execute(command)) {
+            return;
+        }
+    }
+}
+
+bool ScriptRunner::Execute(const ScriptCommand& command) {
+    switch (command.kind) {
+    case Kind::Wait:
+        waiting_ = true;
+        waitUntil_ = platform::MilliSecs() + command.value;
+        return false;
+    case Kind::Move:
+        Push(EventKind::MouseMove, command.x, command.y);
+        return true;
+    case Kind::Click:
+        ClickAt(command.x, command.y, command.right ? 2 : 1);
+        return false;
+    case Kind::DoubleClick: {
+        ScriptCommand click = command;
+        click.kind = Kind::Click;
+        ScriptCommand pause = command;
+        pause.kind = Kind::Wait;
+        pause.value = 84; // the click itself takes one 16 ms frame: presses 100 ms apart
+        queued_.insert(queued_.begin(), {click, pause, click});
+        return true;
+    }
+    case Kind::Down:
+        Push(EventKind::MouseMove, command.x, command.y);
+        Push(EventKind::MouseDown, command.x, command.y, 1);
+        return true;
+    case Kind::Up:
+        Push(EventKind::MouseUp, 0, 0, 1);
+        return true;
+    case Kind::Key:
+        Push(EventKind::KeyDown, 0, 0, 0, command.value);
+        releaseKey_ = command.value;
+        return false;
+    case Kind::KeyDown:
+        Push(EventKind::KeyDown, 0, 0, 0, command.value);
+        return true;
+    case Kind::KeyUp:
+        Push(EventKind::KeyUp, 0, 0, 0, command.value);
+        return true;
+    case Kind::Type:
+        for (int code : Utf8CodePoints(command.text)) {
+            Push(EventKind::KeyChar, 0, 0, 0, 0, code);
+        }
+        return false;
+    case Kind::Press:
+        return Press(command);
+    case Kind::Shot: {
+        shotPending_ = true;
+        std::string path = command.text;
+        BeforeFlipHook = [this, path, command] {
+            shotPending_ = false;
+            auto pixmap = platform::GrabPixmap(0, 0, ScreenWidth, ScreenHeight);
+            if (!pixmap || !pixmap->SavePng(path)) {
+                Fail(command, "cannot write screenshot '" + path + "'");
+            }
+        };
+        return false;
+    }
+    case Kind::ExpectScreen: {
+        std::string name = Game.CurrentTScreen ? Game.CurrentTScreen->name : "";
+        if (name != command.text) {
+            Fail(command, "expected screen '" + command.text + "' but it is '" + name + "'");
+        }
+        return true;
+    }
+    case Kind::State: {
+        std::ofstream out(command.text, std::ios::binary | std::ios::trunc);
+        out << GameStateJson();
+        if (!out) {
+            Fail(command, "cannot write state file '" + command.text + "'");
+        }
+        return true;
+    }
+    case Kind::Solve:
+        Solve(command);
+        return false;
+    case Kind::Quit:
+        ExitGame(0);
+    }
+    return true;
+}
+
+bool ScriptRunner::Press(const ScriptCommand& command) {
+    std::string error;
+    auto target = FindPressableButton(Upper(command.text), error);
+    if (!target) {
+        Fail(command, error);
+    }
+    ClickAt(target->x, target->y, 1);
+    return false;
+}
+
+void ScriptRunner::Solve(const ScriptCommand& command) {
+    std::string error;
+    if (!SolveCurrentPuzzle(500, error)) {
+        Fail(command, error);
+    }
+}

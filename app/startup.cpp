@@ -1,0 +1,253 @@
+#include "app/startup.h"
+
+#include "app/exit_game.h"
+#include "app/first_screen.h"
+#include "engine/word_fill.h"
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/render.h"
+#include "platform/system.h"
+#include "shell/audio_loading.h"
+#include "shell/sound_bank.h"
+#include "shell/error_report.h"
+#include "shell/game.h"
+#include "shell/game_settings.h"
+#include "shell/game_text.h"
+#include "shell/loading_screen.h"
+#include "shell/pak_file.h"
+#include "shell/profile.h"
+#include "shell/transitions.h"
+#include "toolkit/bitmap_font.h"
+#include "toolkit/game_image.h"
+#include "toolkit/mouse_pointer.h"
+#include "toolkit/ql_mouse.h"
+#include "toolkit/toolkit_globals.h"
+#include "puzzle/wall_choice.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <vector>
+
+std::string ResourcePath;
+std::shared_ptr<QLLoadingScreen> LoadingScreen;
+std::shared_ptr<TScreen> TitleScreen;
+
+namespace {
+const char* const BankImages[] = {
+    "levelback",       "levelhighlight",   "check",           "textback",       "helptextback",
+    "helptextback2",   "paused",           "generating",      "music",          "sound",
+    "blackback",       "input",            "inputlong",       "helpimage",      "helpimage2",
+    "helpimage3",      "manager",          "menu",            "cellcipher",     "cell",
+    "block",           "wordbox",          "wordbox2",        "piecebox",       "cellnormalsmall",
+    "cellmarblesmall", "cellnormalsmall2", "cellmarblesmall2"};
+
+const char* const ArchiveImages[] = {"gamescreen1", "gamescreen2", "gamescreen3",
+                                     "gamescreen4", "gamescreen5", "playscreen",
+                                     "titlescreen", "particle1",   "particle2"};
+
+// Every wall and decoration image the wall table can choose, in a stable order.
+std::vector<std::string> WallImageNames() {
+    std::set<std::string> names;
+    for (unsigned sides = 0; sides < 256; ++sides) {
+        auto choice = wallchoice::Choose(sides);
+        for (const std::string& name : {choice.Wall, choice.DecorationImage}) {
+            if (!name.empty()) {
+                names.insert(name);
+            }
+        }
+    }
+    return {names.begin(), names.end()};
+}
+
+bool IsFile(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+void LoadFonts() {
+    auto font = [](int size) { return PakManager->GetImageFont("calibri.ttf", size, 4); };
+    TextFont16 = font(16);
+    TextFont18 = font(18);
+    TextFont20 = font(20);
+    TextFont25 = font(25);
+    TextFont34 = font(34);
+    auto bitmap = [](const char* name) {
+        return TBitmapFont::Create(ResourcePath + name, -1, 1, 0, ".png");
+    };
+    BitmapFont13 = bitmap("font13");
+    BitmapFont16 = bitmap("font16");
+    BitmapFont20 = bitmap("font20");
+    BitmapFont25 = bitmap("font25");
+    BitmapFont45 = bitmap("font45");
+}
+} // namespace
+
+void ModuleInitialisation() {
+    ImageBank = std::make_shared<TImageBank>();
+    WallBank = std::make_shared<TImageBank>();
+    ClickMouse = std::make_shared<QLMouse>();
+    LoadingScreen = std::make_shared<QLLoadingScreen>();
+    TitleScreen = CreateFirstScreen();
+    // A second copy of the game ends at once, silently.
+    if (!platform::AcquireSingleInstanceLock("Lattice Marquee")) {
+        std::exit(0);
+    }
+    std::srand(static_cast<unsigned>(platform::MilliSecs()));
+}
+
+void MainBody() {
+    StartTime = platform::MilliSecs();
+    Game.FullScreen = 1;
+    Game.MusicSetVolume(50, 0);
+    Game.SoundSetVolume(50, 0);
+    Game.DataInAppBundle = 1;
+    Game.SetSubPathWrapper("Quorvanta Games/Lattice Marquee", 0);
+    platform::InstallCrashHandler(Game.SubPath + "ErrorLog.txt");
+    Game.CheckGoodExit();
+    Game.Init(0, 0);
+    Game.ChannelsCreate(16);
+    Game.SetEscapeSound("buttonclick");
+    Game.IgnoreDebugKey = 1;
+    Game.IgnoreFrameworkKeys = 1;
+    StartTime = platform::MilliSecs();
+    Game.FadeMouse = 1;
+    Game.FixedRateLogic.JitterCorrection = 0;
+    Game.MusicFadeIn = 0;
+    Game.PauseOnLossOfFullScreenFocus = 1;
+    InGameMessages = 0;
+
+    GameText = TGameText::Create("gametext.txt");
+    ResourcePath = Game.DataPrefix + "data/resources/";
+    if (!IsFile(ResourcePath + "data.pak")) {
+        ShowError(GameText->FindString("Data Pak Error"), 0);
+    }
+    PakManager = TPakFileManager::Create(ResourcePath, ".pak");
+    LoadFonts();
+    ImageBank->SetPath(Game.ImagePath);
+    WallBank->SetPath(Game.ImagePath);
+    SoundBank->SetPath(Game.SoundPath);
+    MusicBank->SetPath(Game.MusicPath);
+    GameSettingsStart();
+    // The best-time tables join here once they exist.
+
+    Game.GraphicsCreate();
+    platform::ShowSystemPointer(false);
+    Game.PortalSplash = 0;
+    platform::AutoMidHandle(false);
+    if (Game.Fade) {
+        StartSplash(Game.Sound, 0);
+    }
+    platform::AutoMidHandle(true);
+    LoadAssets();
+    FlushKeysAndMouse();
+}
+
+void StartSplash(int sound, int withBackground) {
+    std::string logoPath = Game.DataPrefix + "data/graphics/quorvantalogo.png";
+    auto logo = LoadImageChecked(logoPath, -1);
+    if (logo) {
+        logo->Precache();
+    }
+    std::shared_ptr<platform::AudioSample> chime;
+    if (sound) {
+        chime = platform::LoadSound(Game.DataPrefix + "data/sound/splash.wav", platform::SOUND_LOOP);
+    }
+    FlushKeysAndMouse();
+    TFade fade;
+    fade.Init(1250, logo, nullptr);
+    fade.CentreImage();
+    std::string backgroundPath = Game.DataPrefix + "data/graphics/splashbg.jpg";
+    if (withBackground && IsFile(backgroundPath)) {
+        fade.Background = platform::Image::Load(backgroundPath, -1);
+    }
+    fade.BackgroundXSpeed = 20;
+    fade.BackgroundYSpeed = 10;
+    fade.BackgroundZoomSpeed = 0.02f;
+    fade.BackgroundFadeTime = 250;
+
+    platform::Cls();
+    platform::Flip(1);
+    if (sound && chime) {
+        fade.Channel = platform::CueSound(chime);
+        fade.Channel->SetRate(0.9f);
+        fade.Channel->SetVolume(0);
+        fade.Channel->Resume();
+    }
+    fade.Reset();
+    bool aborted = fade.FadeDo(0) == -1;
+    if (!aborted) {
+        aborted = fade.WaitForTime(1500) == -1;
+    }
+    if (!aborted) {
+        fade.Length = 1250;
+        fade.Reset();
+        fade.FadeDo(1);
+    }
+    fade.Zero();
+    if (fade.Channel) {
+        fade.Channel->Stop();
+    }
+    platform::ResetDrawState();
+    FlushKeysAndMouse();
+}
+
+void LoadAssets() {
+    platform::SetMaskColor(255, 0, 255);
+    platform::AutoMidHandle(true);
+    platform::Cls();
+    platform::Flip(1);
+    LoadingScreen->SpecialLoad("", "loadingbar.png", "loading.png");
+    LoadingScreen->LoadingBar->Centre(ScreenHeight - 175);
+    LoadingScreen->LoadingBar->Mode = 1;
+    LoadingScreen->SetSteps(20);
+    LoadingScreen->Draw();
+    platform::Flip(1);
+
+    auto step = [] { LoadingScreen->MoveBar(); };
+    LoadSoundAssets(step);
+
+    Game.Mouse->Load("pointer");
+    for (const char* name : BankImages) {
+        ImageBank->Load(name, "", -1, 1);
+    }
+    for (const std::string& name : WallImageNames()) {
+        WallBank->Load(name, "", -1, 1);
+    }
+    Game.SpritePausedCreate(ImageBank->Find("paused"));
+    step();
+
+    for (const char* name : ArchiveImages) {
+        std::string file = std::string(name) + (std::string(name).rfind("particle", 0) == 0
+                                                     ? ".png"
+                                                     : ".jpg");
+        auto image = PakManager->GetImage(file, -1);
+        if (!image) {
+            ShowError("Error loading bitmap " + file, 1);
+        }
+        ImageBankAddImage(image, name, 1, nullptr);
+        step();
+    }
+
+    Game.CurrentTScreen = LoadingScreen;
+    if (!LoadWordList((ResourcePath + "words.txt").c_str())) {
+        ShowError("Error loading file " + ResourcePath + "words.txt", 1);
+    }
+    TitleScreen->Load();
+    TitleScreen->Start();
+    LoadingScreen->Destination = TitleScreen;
+    if (!platform::WindowHasFocus() && !platform::Headless()) {
+        Game.SuspendedEvent = 1;
+    }
+    platform::SetMaskColor(0, 0, 0);
+}
+
+void ExitGame(int status) {
+    FreeWordList();
+    TGame::MakeGoodExit();
+    Game.Kill();
+    platform::ShowSystemPointer(true);
+    GameSettings.FirstRun = 0;
+    GameSettingsSave();
+    std::exit(status);
+}

@@ -1,0 +1,183 @@
+#include "platform/system.h"
+
+#include <SDL.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <iostream>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+int lockFd = -1;
+char crashLogPath[4096] = "ErrorLog.txt";
+
+void WriteAll(int fd, const char* text) {
+    size_t left = std::strlen(text);
+    while (left > 0) {
+        ssize_t n = write(fd, text, left);
+        if (n <= 0) {
+            return;
+        }
+        text += n;
+        left -= static_cast<size_t>(n);
+    }
+}
+
+const char* ExceptionName(int signal) {
+    switch (signal) {
+    case SIGSEGV:
+        return "EXCEPTION_ACCESS_VIOLATION";
+    case SIGFPE:
+        return "EXCEPTION_INT_DIVIDE_BY_ZERO";
+    case SIGILL:
+        return "EXCEPTION_ILLEGAL_INSTRUCTION";
+    case SIGBUS:
+        return "EXCEPTION_DATATYPE_MISALIGNMENT";
+    default:
+        return "EXCEPTION_UNKNOWN";
+    }
+}
+
+// Only async-signal-safe calls in here.
+void OnFatalSignal(int signal) {
+    const char* name = ExceptionName(signal);
+    int fd = open(crashLogPath, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd >= 0) {
+        WriteAll(fd, "Windows exception\r\n");
+        WriteAll(fd, name);
+        WriteAll(fd, "\r\n");
+        close(fd);
+    }
+    WriteAll(2, "Lattice Marquee: ");
+    WriteAll(2, name);
+    WriteAll(2, "\n");
+    _exit(0);
+}
+} // namespace
+
+std::string ApplicationDataFolder() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    std::string folder;
+    if (xdg != nullptr && xdg[0] == '/') {
+        folder = xdg;
+    } else {
+        const char* home = std::getenv("HOME");
+        folder = std::string(home != nullptr ? home : ".") + "/.local/share";
+    }
+    if (folder.empty() || folder.back() != '/') {
+        folder += '/';
+    }
+    return folder;
+}
+
+bool CreateFolders(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::path target(path);
+    if (std::filesystem::is_directory(target, ec)) {
+        return true;
+    }
+    // Create each missing level ourselves so every new folder gets mode 0700.
+    std::filesystem::path partial;
+    for (const auto& part : target) {
+        partial /= part;
+        if (partial.empty() || std::filesystem::is_directory(partial, ec)) {
+            continue;
+        }
+        if (mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
+            return false;
+        }
+    }
+    return std::filesystem::is_directory(target, ec);
+}
+
+bool WriteFileAtomic(const std::string& path, std::string_view data) {
+    std::string temp = path + ".tmp" + std::to_string(getpid());
+    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0) {
+        return false;
+    }
+    const char* bytes = data.data();
+    size_t left = data.size();
+    bool ok = true;
+    while (left > 0) {
+        ssize_t n = write(fd, bytes, left);
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        bytes += n;
+        left -= static_cast<size_t>(n);
+    }
+    ok = ok && fsync(fd) == 0;
+    ok = (close(fd) == 0) && ok;
+    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+        unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool AcquireSingleInstanceLock(const std::string& name) {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::string folder = (runtime != nullptr && runtime[0] == '/') ? runtime : "";
+    if (folder.empty() || !std::filesystem::is_directory(folder)) {
+        folder = ApplicationDataFolder();
+    }
+    if (folder.back() != '/') {
+        folder += '/';
+    }
+    std::string path = folder + name + ".lock";
+    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return true; // no place for a lock: do not refuse to run
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        close(fd);
+        return false;
+    }
+    lockFd = fd; // held until the process ends
+    return true;
+}
+
+bool Headless() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return driver != nullptr && (std::strcmp(driver, "dummy") == 0 ||
+                                 std::strcmp(driver, "offscreen") == 0);
+}
+
+void ShowMessageBox(const std::string& title, const std::string& text, bool error) {
+    std::cerr << title << ": " << text << std::endl;
+    if (Headless()) {
+        return;
+    }
+    Uint32 flags = error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
+    SDL_ShowSimpleMessageBox(flags, title.c_str(), text.c_str(), nullptr);
+}
+
+std::string OSName() { return "Linux"; }
+
+void InstallCrashHandler(const std::string& errorLogPath) {
+    std::snprintf(crashLogPath, sizeof crashLogPath, "%s", errorLogPath.c_str());
+    for (int signal : {SIGSEGV, SIGFPE, SIGILL, SIGBUS}) {
+        std::signal(signal, OnFatalSignal);
+    }
+}
+
+std::string ExecutableName() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) {
+        return "lattice-marquee";
+    }
+    return exe.stem().string();
+}
+
+} // namespace platform

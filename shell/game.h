@@ -1,0 +1,272 @@
+#pragma once
+// The application object: display, fixed-rate logic, screens, input, pause and suspend, settings
+// and the audio state. There is exactly one, the global `Game`.
+
+#include "shell/fixed_rate_logic.h"
+#include "shell/game_fade.h"
+#include "shell/globals.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class TScreen;
+class TIniFile;
+class TSprite;
+class TMousePointer;
+class TProfile;
+class TGameSound;
+class TGameChannel;
+class TChannelArray;
+class TGameImage;
+namespace platform {
+class AudioChannel;
+class AudioSample;
+} // namespace platform
+
+using ChannelPtr = std::shared_ptr<platform::AudioChannel>;
+using SamplePtr = std::shared_ptr<platform::AudioSample>;
+
+class TGame {
+public:
+    TGame();
+    virtual ~TGame();
+
+    // --- settings (framework settings file) ---
+    std::shared_ptr<TIniFile> Ini;
+    std::string VersionNumber = "0.1";
+    int FullScreen = 1;
+    int ForceWindowedMode = 0;
+    int Hertz = 60;
+    int Depth = 0;
+    int DesktopRefreshRate = 0;
+    int GameRefreshRate = 0;
+    int Fast = 0;
+    int LastFlipSync = 0;
+    int SlowMotion = 0;
+    float SlowMotionSpeed = 0.25f;
+    float CurrentSpeed = 1.0f;
+    int WindowHandle = 0;
+    int WindowX = 0, WindowY = 0;
+    int ClientX = 0, ClientY = 0;
+    float ScrollX = 0, ScrollY = 0;
+    std::shared_ptr<TScreen> CurrentTScreen;
+    std::shared_ptr<TScreen> DestinationTScreen;
+    std::shared_ptr<TScreen> LastTScreen;
+    int LagFix = 0;
+    int VSync = 1;
+    int FadeOnExit = 1;
+    int NoTiming = 0;
+    int NoTimingTicks = 1;
+    int Driver = 0;
+    std::string DirectXVersion;
+    int FadeMouse = 0;
+    int DesktopWidth = 0, DesktopHeight = 0;
+    int FullScreenProcess = 0, FullScreenThread = 0, WindowedProcess = 0, WindowedThread = 0;
+    int DataInAppBundle = 0;
+    int UseCorrectPath = 1;
+    std::string SubPath = "Hollowmere/My Game/";
+    std::string DataPrefix;
+    std::string ImagePath, SoundPath, MusicPath, SpeechPath, MenuPath, ProfilePath, TextPath,
+        LevelsPath;
+
+    // --- audio state ---
+    int Sound = 1, Music = 1, Speech = 1;
+    int SoundVolume = 100, MusicVolume = 100, SpeechVolume = 100;
+    int CustomMusicVolume = 0;
+    SamplePtr MusicSample;
+    ChannelPtr MusicChannel;
+    std::string MusicFileName = "none", MusicName = "none";
+    int MusicLooped = 1, MusicRestart = 1;
+    int MusicStopped = 0;
+    float MusicFadeIn = 50, MusicFadeInCounter = 0, MusicFadeInDelay = 0;
+    float MusicFadeOut = 1000, MusicFadeOutCounter = 0;
+    float PauseFadeLength = 100, PauseFadeCounter = 0;
+    int PauseFadeDirection = 0;
+    ChannelPtr SpecialChannel;
+    int FadeMusic = 1;
+    std::shared_ptr<TGameSound> EscapeSound;
+    ChannelPtr EscapeChannel;
+    std::string SoundDriver = "OpenAL Generic Software";
+    std::shared_ptr<TChannelArray> Channels;
+    ChannelPtr SpeechChannel;
+    int SpeechStopped = 0;
+
+    std::shared_ptr<TSprite> SpritePaused;
+    int FirstTime = 1;
+    int InstantExit = 0;
+    int Fade = 1;
+    int NoFade = 0;
+    int NoDraw = 0;
+    int Particles = 80;
+    int PortalSplash = 0, PortalSplash2 = 0, IntroShow = 0;
+    int Paused = 0;
+    int DimWhenPaused = 1;
+    int PauseOnLossOfFocus = 0;
+    int PauseOnLossOfFullScreenFocus = 0;
+    int PausedMusicState = 1, PausedSpeechState = 1;
+    int Suspended = 0;
+    int BlockKeys = 0;
+    int MaxLevels = 10;
+    int TerminatedEvent = 0;
+    std::function<int()> TerminatedUserFunction;
+    int SuspendedEvent = 0;
+    int IgnoreEscapeKey = 0;
+    int IgnoreFrameworkKeys = 0;
+    int IgnorePauseKey = 0;
+    int IgnoreDebugKey = 0;
+    std::string OSVersion = "Mac OSX";
+    std::function<void()> PausedUserFunction, UserSuspendFunction, UserResumeFunction;
+    TFixedRateLogic FixedRateLogic;
+    int Debug = 0;
+    int DebugImageFontGap = 12;
+    int DebugShadow = 1;
+    int DebugShowFPSOnly = 0;
+    float DebugPanel = 0.4f;
+    int Debug1 = 0, Debug2 = 0;
+    float Debug3 = 0, Debug4 = 0;
+    int DebugDisplayX = 0, DebugDisplayY = 0;
+    TDebugVar LogicTime, DrawTime, CodeTime;
+    TFPSCounter FPS;
+    int GraphicPlacement = 0, gpX = 0, gpY = 0;
+    std::shared_ptr<TScreen> ExitScreen;
+    TGameFade GameFade;
+    std::shared_ptr<TMousePointer> Mouse;
+    std::shared_ptr<TProfile> CurrentProfile;
+    std::string ProfileName;
+    int Region = 0, SubRegion = 0;
+
+    // --- start-up, display, window ---
+    void Init(int audioChoice, int unused);
+    void GraphicsCreate();
+    int GetActiveWindowSafe();
+    void SetPriority();
+    int ToggleFullScreen();
+    void ToggleVSync();
+    int SetDriver(int d);
+    void DebugReset();
+    void DebugPrint();
+    void SetGP(int x, int y);
+    int CheckWindow();
+    void SetWindowCoords();
+    void SetClientCoords();
+    int GameTerminated();
+    void SpritePausedCreate(std::shared_ptr<TGameImage> image);
+    void ShowPaused();
+    void RestoreMouseCoords();
+    void SetWindowIconFromGame();
+
+    // --- paths ---
+    void SetDefaultPaths();
+    void SetSubPath(const std::string& p, int flag);
+    void SetSubPathWrapper(const std::string& p, int flag);
+    void ApplySubPath();
+    void SetImagePath(const std::string& p);
+    void SetSoundPath(const std::string& p);
+    void SetMusicPath(const std::string& p);
+    void SetSpeechPath(const std::string& p);
+    void SetMenuPath(const std::string& p);
+    void SetProfilePath(const std::string& p);
+    void SetTextPath(const std::string& p);
+    void SetLevelsPath(const std::string& p);
+
+    // --- input, pause, speed ---
+    int ReadKeys();
+    void FrameworkHotKeys();
+    void SaveProfileIfPlaying(); // Ctrl+X and the window's close keep the player's progress
+    bool MusicChannelFinished();
+    bool SpeechChannelFinished();
+    void TogglePause();
+    void FastOn();
+    void FastOff();
+    void SlowMotionOn();
+    void SlowMotionOff();
+    void SetFlipSync();
+    void Pause();
+    void UnPause();
+
+    // --- settings file (game_settings.cpp) ---
+    void IniFill();
+    void IniExtract();
+    void IniUpdate(int save);
+    static void MakeGoodExit();
+    void CheckGoodExit();
+
+    // --- audio (game_audio.cpp) ---
+    void MusicLoad(const std::string& file, int looped);
+    void MusicSet(SamplePtr sound, const std::string& file, int looped);
+    void MusicStop();
+    void MusicPlay(int fadeIn, int customVolume, int startSilent);
+    void MusicNone();
+    int GetMusicVolume();
+    float MusicFadeInCalc();
+    float MusicFadeOutCalc();
+    void MusicFadeInApply();
+    void MusicFadeOutApply();
+    void MusicFadeInManage();
+    void MusicFadeOutManage();
+    void MusicFadeOutSet(float ms);
+    void PauseFadeApply();
+    void PauseFadeManage();
+    void MusicSetVolume(int v, int save);
+    void MusicChangeVolume(int d);
+    void ToggleMusic();
+    int MusicOff();
+    int MusicOn();
+    void ChangeSoundDriver(const std::string& name, int save);
+    void SoundPlay(SamplePtr sound);
+    void SoundPlaySameChannel(ChannelPtr& channel, SamplePtr sound);
+    void SoundPlayReturnChannel(ChannelPtr& channel, SamplePtr sound, float rate);
+    void GameSoundPlay(ChannelPtr& channel, const std::shared_ptr<TGameSound>& gameSound,
+                       float pan);
+    void SoundSetVolume(int v, int save);
+    void SoundChangeVolume(int d);
+    void ToggleSound();
+    int SoundOff();
+    int SoundOn();
+    void SpeechStop();
+    void SpeechPlay(const std::shared_ptr<TGameSound>& gameSound, int interrupt);
+    void SpeechSetVolume(int v, int save);
+    void SpeechChangeVolume(int d);
+    int SpeechOff();
+    int SpeechOn();
+    void ChannelsCreate(int n);
+    void ChannelsKill();
+    void SetEscapeSound(const std::string& name);
+    void EscapeSoundPlay();
+    void AllocateAudioChannels(); // the music, speech and escape channels of Init
+
+    // --- frame ---
+    void MoveBar();
+    int Fading();
+    void FadeOff();
+    int MainLogicLoop();
+    virtual int LogicWrapper();
+    void DoPeekEvent();
+    void ScreenDraw();
+    void PostDraw();
+    void ScreenChange();
+    void ParticlesSet(int n, int save);
+    void ParticlesChange(int d);
+    float CalcAnimLength(int ms);
+    float CalcAnimLengthFromFloat(float ms);
+    int CalcMilliSecsFromFrames(float ticks);
+    void Kill();
+    void TakeScreenshot();
+    void DeleteAllProfiles();
+    int ProfileFolderInUse();
+};
+
+class TQuorvantaGame : public TGame {
+public:
+    TQuorvantaGame();
+    int LogicWrapper() override;
+    int CheckCommandQForMac() { return 0; }
+    void MusicStreamLoad(const std::string& file, int looped);
+    void MusicStreamPlay();
+    void MusicStreamStop();
+    void SoundStop();
+};
+
+// The one game object. Tests that need a fresh one assign `Game = TQuorvantaGame()`.
+extern TQuorvantaGame Game;

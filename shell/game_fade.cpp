@@ -1,0 +1,145 @@
+#include "shell/game_fade.h"
+
+#include "platform/audio.h"
+#include "platform/render.h"
+#include "shell/channel_array.h"
+#include "shell/game.h"
+#include "shell/screen.h"
+#include "toolkit/mouse_pointer.h"
+
+#include <algorithm>
+
+int TGameFade::Init(int lengthMs, int out, std::shared_ptr<platform::AudioChannel> channel,
+                    int allowAnim, float startCounter, std::shared_ptr<TGameChannel> gameChannel) {
+    if (Active) {
+        return 0;
+    }
+    Length = static_cast<int>(Game.CalcAnimLength(lengthMs));
+    Counter = startCounter;
+    Active = 1;
+    Out = out;
+    FlushKeysAndMouse();
+    Done = 0;
+    Channel = std::move(channel);
+    Channel2 = std::move(gameChannel);
+    AllowAnim = allowAnim;
+    FadeInAborted = 0;
+    FadeCounterBeforeAbort = 0;
+    SetToFullOnAbort = 1;
+    AbortKey = -1;
+    if (Out) {
+        Game.FadeMusic = 1;
+    }
+    Ratio = Out ? 1.0f : 0.0f;
+    if (startCounter > 0) {
+        CalcRatio();
+    }
+    if (Game.Fade == 0 || Game.NoFade == 1) {
+        Finish();
+    }
+    return 1;
+}
+
+int TGameFade::Manage() {
+    if (!Active) {
+        return 0;
+    }
+    int key = FirstKeyHit();
+    if (Game.Mouse->GetMh(1) != 0 || key != -1) {
+        if (!Out) {
+            FadeInAborted = 1;
+            AbortKey = key;
+        }
+        Finish();
+        return -1;
+    }
+    Counter += Delta;
+    CalcRatio();
+    FadeChannels();
+    if (Counter >= Length) {
+        Finish();
+        return 1;
+    }
+    return 0;
+}
+
+void TGameFade::CalcRatio() {
+    Ratio = Length > 0 ? std::clamp(Counter / static_cast<float>(Length), 0.0f, 1.0f) : 1.0f;
+    if (Out) {
+        Ratio = 1.0f - Ratio;
+    }
+}
+
+void TGameFade::FadeChannels() {
+    if (Channel) {
+        Channel->SetVolume(Ratio * static_cast<float>(Game.GetMusicVolume()) / 100.0f);
+    }
+    if (Channel2 && Channel2->Channel) {
+        Channel2->Channel->SetVolume(Ratio * static_cast<float>(Game.SoundVolume) / 100.0f);
+    }
+    if (Game.SpeechChannel) {
+        Game.SpeechChannel->SetVolume(Ratio * static_cast<float>(Game.SpeechVolume) / 100.0f);
+    }
+}
+
+void TGameFade::Finish() {
+    Active = 0;
+    Done = 1;
+    if (Out) {
+        Ratio = 0;
+    } else {
+        if (FadeInAborted) {
+            FadeCounterBeforeAbort = Counter;
+        }
+        if (SetToFullOnAbort) {
+            Ratio = 1;
+        }
+    }
+    FadeChannels();
+    if (Out) {
+        if (Channel2) {
+            if (Channel2IsGameChannelArray && Game.Channels) {
+                Game.Channels->StopGameChannel(Channel2);
+            } else if (Channel2->Channel) {
+                Channel2->Channel->Stop();
+                Channel2.reset();
+            }
+        }
+        Game.SpeechStop();
+        if (Game.Fade && Game.NoFade == 0 && platform::DisplayIsOpen()) {
+            platform::SetClsColor(0, 0, 0);
+            platform::Cls();
+            if (Game.FadeMouse == 0) {
+                Game.Mouse->Draw();
+            }
+            platform::Flip(1);
+        }
+        if (Game.CurrentTScreen) {
+            Game.CurrentTScreen->PostFadeOut();
+        }
+    } else if (Game.CurrentTScreen) {
+        Game.CurrentTScreen->PostFadeIn();
+    }
+    Game.NoFade = 0;
+    FlushKeysAndMouse();
+}
+
+void TGameFade::Draw() {
+    if (!Active) {
+        return;
+    }
+    platform::SetBlend(platform::Blend::Alpha);
+    platform::SetAlpha(1.0f - Ratio);
+    platform::SetColor(0, 0, 0);
+    platform::DrawRect(0, 0, ScreenWidth, ScreenHeight);
+    platform::SetAlpha(1);
+    platform::SetColor(255, 255, 255);
+}
+
+int TGameFade::GetDone() {
+    if (Done) {
+        Done = 0;
+        return 1;
+    }
+    return 0;
+}
