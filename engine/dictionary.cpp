@@ -98,6 +98,7 @@ void ClearDictionary() {
     std::vector<char>().swap(dict.text);
     dict.extras.clear();
     std::memset(dict.stats, 0, sizeof dict.stats);
+    dict.countedFrom = {};
     ++dict.order;
 }
 
@@ -295,8 +296,19 @@ int CountDictionaryMatches(const char* pattern) {
     return Engine().dict.index[length].Count(pattern, full->count);
 }
 
+static std::array<std::pair<const void*, int>, kMaxWordLength + 1> ListShapes() {
+    std::array<std::pair<const void*, int>, kMaxWordLength + 1> shapes{};
+    const Dictionary& dict = Engine().dict;
+    for (size_t n = 0; n < shapes.size(); ++n) {
+        const WordListRef& list = dict.lengths[n];
+        shapes[n] = {list ? list->items.get() : nullptr, WordCount(list)};
+    }
+    return shapes;
+}
+
 void CountLetters() {
     Dictionary& dict = Engine().dict;
+    dict.countedFrom = ListShapes();
     std::memset(dict.stats, 0, sizeof dict.stats);
     for (int n = 1; n <= kMaxWordLength; ++n) {
         const WordListRef& list = dict.lengths[static_cast<size_t>(n)];
@@ -325,7 +337,9 @@ void ShuffleWordLists() {
         }
     }
     ++engine.dict.order;
-    CountLetters();
+    if (engine.dict.countedFrom != ListShapes()) {
+        CountLetters();
+    }
 }
 
 std::uint32_t CrossingLetterRow(const WordListRef& crossing, int position, std::int16_t row[26]) {

@@ -21,7 +21,8 @@ int CountDictionaryMatches(const char* pattern);
 
 // Rebuilds the letter statistics from the length lists.
 void CountLetters();
-// Shuffles every length list with the engine's generator, then recounts the statistics.
+// Shuffles every length list with the engine's generator, then recounts the statistics (the
+// counts of a list whose words did not change are kept: reordering does not change them).
 void ShuffleWordLists();
 
 // Fills row with the per-letter counts at position of the crossing list's words; returns the

@@ -35,6 +35,9 @@ struct Dictionary {
     std::int32_t stats[kMaxWordLength + 1][kMaxWordLength][26] = {};
     std::array<PatternIndex, kMaxWordLength + 1> index;
     std::uint64_t order = 0; // bumped whenever the length lists are reordered or replaced
+    // What the statistics were counted from (items array and count of each length list):
+    // a shuffle only reorders words, so the counts stay right until the words change.
+    std::array<std::pair<const void*, int>, kMaxWordLength + 1> countedFrom{};
 };
 
 struct Board {

@@ -143,6 +143,23 @@ TEST_F(DictionaryTest, CountsLettersPerLengthAndPosition) {
     EXPECT_EQ(stats[3][0]['o' - 'a'], 0);
 }
 
+TEST_F(DictionaryTest, StatisticsFollowTheWordsThroughShufflesAndAdditions) {
+    LoadWords({"cat", "cot", "dog"});
+    ShuffleWordLists();
+    const auto& stats = Engine().dict.stats;
+    EXPECT_EQ(stats[3][0]['c' - 'a'], 2);
+    ShuffleWordLists();
+    EXPECT_EQ(stats[3][0]['c' - 'a'], 2);
+    AddDictionaryWord("cub");
+    ShuffleWordLists();
+    EXPECT_EQ(stats[3][0]['c' - 'a'], 3);
+    EXPECT_EQ(stats[3][2]['b' - 'a'], 1);
+    LoadWords({"owl"});
+    ShuffleWordLists();
+    EXPECT_EQ(stats[3][0]['c' - 'a'], 0);
+    EXPECT_EQ(stats[3][0]['o' - 'a'], 1);
+}
+
 TEST_F(DictionaryTest, CrossingRowComesFromStatisticsOrFromTheList) {
     LoadWords({"cat", "cot", "dog", "cut"});
     CountLetters();
