@@ -2,7 +2,7 @@
 # Lattice Marquee: set up, build and run the game or its tests on Debian 12.
 #   ./lm.sh play    install what is missing, build the release tree and start the game
 #   ./lm.sh test    install what is missing, build the sanitizer test tree and run every test
-#   ./lm.sh build   release build only;  ./lm.sh bench   run the benchmarks
+#   ./lm.sh build   release build only
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -48,12 +48,8 @@ test)
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1
     ctest --test-dir build-test --output-on-failure -j "$jobs"
     ;;
-bench)
-    build_release
-    exec scripts/bench.sh
-    ;;
 *)
-    echo "usage: $0 [play|test|build|bench]" >&2
+    echo "usage: $0 [play|test|build]" >&2
     exit 2
     ;;
 esac
