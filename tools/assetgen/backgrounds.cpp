@@ -71,7 +71,8 @@ void Bokeh(cairo_t* cr, const Hues& h, uint64_t seed, int count, double quietRad
         const double r = rng.Range(12, 64);
         const double alpha = rng.Range(0.035, 0.11) * std::min(1.0, edge + 0.2);
         const double pick = rng.Uniform();
-        const Rgb c = pick < 0.45 ? palette::kBulbHalo : (pick < 0.8 ? h.accent : palette::kIvory);
+        // Mostly the screen's own hue, some warm marquee light, a few pale ones.
+        const Rgb c = pick < 0.22 ? palette::kBulbHalo : (pick < 0.85 ? h.accent : palette::kIvory);
         cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, r);
         AddStop(p, 0.0, c, alpha * 0.8);
         AddStop(p, 0.82, c, alpha);
