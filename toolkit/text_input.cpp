@@ -140,7 +140,12 @@ void TTextInput::Init(std::shared_ptr<platform::ImageFont> font, const std::stri
                       int y, std::shared_ptr<TBitmapFont> bitmapFont) {
     Font = std::move(font);
     BitmapFont = std::move(bitmapFont);
-    Text = text;
+    // The limit holds for a given starting text too.
+    auto codePoints = Utf8ToCodePoints(text);
+    if (MaxLength >= 0 && static_cast<int>(codePoints.size()) > MaxLength) {
+        codePoints.resize(static_cast<size_t>(MaxLength));
+    }
+    Text = CodePointsToUtf8(codePoints);
     CurrentChar = Utf8Length(Text) + 1;
     X = x;
     Y = y;

@@ -40,6 +40,12 @@ TEST_F(TextInputTest, KeepsTheFirstFourteenOfFifteenCharacters) {
     EXPECT_EQ(input->CurrentChar, 15);
 }
 
+TEST_F(TextInputTest, AStartingTextIsCutToTheLimit) {
+    input->Init(nullptr, "ÀÉÎÕÜàéîõüabcde", 0, 0, nullptr);
+    EXPECT_EQ(input->Text, "ÀÉÎÕÜàéîõüabcd");
+    EXPECT_EQ(input->CurrentChar, 15);
+}
+
 TEST_F(TextInputTest, CountsTheLimitInCharactersNotBytes) {
     Type(U"ééééééééééééééé"); // 15 two-byte letters
     EXPECT_EQ(Utf8Length(input->Text), 14);
