@@ -6,6 +6,7 @@
 #include "toolkit/text_helpers.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <sstream>
 
@@ -81,26 +82,27 @@ double FntReadValue(const std::string& line, const std::string& key, size_t coun
     while (i < field.size() && (field[i] == ' ' || field[i] == '\t')) {
         ++i;
     }
-    bool negative = false;
+    // The longest prefix of the form [sign] digits [. digits]; anything after it is ignored.
+    std::string number;
     if (i < field.size() && (field[i] == '-' || field[i] == '+')) {
-        negative = field[i] == '-';
+        if (field[i] == '-') {
+            number += '-';
+        }
         ++i;
+    }
+    auto takeDigits = [&] {
+        while (i < field.size() && std::isdigit(static_cast<unsigned char>(field[i]))) {
+            number += field[i++];
+        }
+    };
+    takeDigits();
+    if (i < field.size() && field[i] == '.') {
+        number += field[i++];
+        takeDigits();
     }
     double value = 0;
-    while (i < field.size() && std::isdigit(static_cast<unsigned char>(field[i]))) {
-        value = value * 10 + (field[i] - '0');
-        ++i;
-    }
-    if (i < field.size() && field[i] == '.') {
-        ++i;
-        double place = 0.1;
-        while (i < field.size() && std::isdigit(static_cast<unsigned char>(field[i]))) {
-            value += (field[i] - '0') * place;
-            place /= 10;
-            ++i;
-        }
-    }
-    return negative ? -value : value;
+    std::from_chars(number.data(), number.data() + number.size(), value);
+    return value;
 }
 
 TBitmapFont::TBitmapFont() {
