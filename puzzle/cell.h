@@ -70,6 +70,15 @@ public:
     void SetWallCornerOutsideSE();
     void DropWallImages();
 
+    // Drawing (grid_draw.cpp). jigsawPlace draws at JigsawX, JigsawY instead of X, Y.
+    void Draw();
+    void DrawNormalCell(bool jigsawPlace = false, bool highlight = false);
+    void DrawBlockCell(bool jigsawPlace = false, bool highlight = false);
+    void DrawWall();
+    void DrawJigsaw(bool hovered);
+    void DrawJigsawHighlight();
+    void DrawInfo();
+
 private:
     bool NeighbourFilled(int dx, int dy) const; // contents other than 0; outside the array: no
 };

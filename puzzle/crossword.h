@@ -92,6 +92,13 @@ public:
     void ReadLayoutText(std::istream& in);
     void ReadJigsawTemplateText(std::istream& in);
 
+    // Drawing (grid_draw.cpp, grid_lists_draw.cpp).
+    int Draw();
+    int DrawCells();
+    int DrawCipherWords();
+    int DrawFillinWords();
+    int DrawJigsaw();
+
     // Saved-game grid record (grid_record.cpp). Load runs the Fill-in marks when gameType is 2.
     int Save(std::ostream* stream) const;
     int Load(std::istream* stream, int gameType = 0);

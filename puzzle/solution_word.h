@@ -31,6 +31,7 @@ public:
     void SetCellsCorrectString(const std::string& text);
     void SetCellsCurrentString(const std::string& text, TCrossword& grid);
     void SetCellsPreviewString(const std::string& text);
+    void DrawMarkCells() const; // a 5 x 5 marker on each cell (a developer aid)
 };
 
 // The n-th character of text upper-cased and trimmed, "" for white space or past the end.

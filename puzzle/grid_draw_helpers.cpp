@@ -1,0 +1,68 @@
+#include "puzzle/grid_draw_helpers.h"
+
+#include "platform/render.h"
+#include "shell/game_text.h"
+#include "toolkit/bitmap_font.h"
+#include "toolkit/game_image.h"
+
+namespace griddraw {
+
+void SetColor(Tint tint) {
+    switch (tint) {
+    case White:
+        platform::SetColor(255, 255, 255);
+        break;
+    case Yellow:
+        platform::SetColor(255, 255, 0);
+        break;
+    case Red:
+        platform::SetColor(255, 0, 0);
+        break;
+    case Blue:
+        platform::SetColor(0, 0, 255);
+        break;
+    case Green:
+        platform::SetColor(0, 255, 0);
+        break;
+    case Cyan:
+        platform::SetColor(0, 255, 255);
+        break;
+    case Grey90:
+        platform::SetColor(90, 90, 90);
+        break;
+    case Grey120:
+        platform::SetColor(120, 120, 120);
+        break;
+    }
+}
+
+void Image(const ImagePtr& image, float x, float y) {
+    if (image && image->image)
+        platform::DrawImage(*image->image, x, y);
+}
+
+void ImageTopLeft(const ImagePtr& image, float x, float y) {
+    if (image && image->image)
+        platform::DrawImage(*image->image, x + image->image->HandleX(),
+                            y + image->image->HandleY());
+}
+
+void Text(const std::shared_ptr<TBitmapFont>& font, const std::string& text, float x, float y,
+          Align align, bool shadow) {
+    if (!font || text.empty())
+        return;
+    // A shadowed text is the font's shadow pass followed by the text itself.
+    if (shadow)
+        font->Draw(text, x, y, align == Centre, align == Right, 1, 1, 1, 0);
+    font->Draw(text, x, y, align == Centre, align == Right, 1, 1, 0, 0);
+}
+
+float TextWidth(const std::shared_ptr<TBitmapFont>& font, const std::string& text) {
+    return font ? static_cast<float>(font->StringWidth(text)) : 0.0f;
+}
+
+std::string GameString(const std::string& key) {
+    return GameText ? GameText->FindString(key) : "";
+}
+
+} // namespace griddraw

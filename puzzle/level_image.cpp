@@ -1,0 +1,47 @@
+#include "puzzle/level_image.h"
+
+#include "platform/render.h"
+#include "puzzle/crossword.h"
+#include "toolkit/game_image.h"
+
+#include <algorithm>
+
+bool JigsawPreviewScale = false;
+
+float LevelImageScale() {
+    return JigsawPreviewScale ? 0.25f : 0.1875f;
+}
+
+ImagePtr CreateLevelImage(const std::string& path, int& cellCount, int) {
+    float scale = LevelImageScale();
+    auto layout = std::make_shared<TCrossword>();
+    layout->Init();
+    layout->LoadLayout(path);
+    platform::Cls();
+    platform::SetScale(scale, scale);
+    cellCount = 0;
+    float largestX = 0, largestY = 0;
+    for (int x = 0; x < grid::Size; ++x)
+        for (int y = 0; y < grid::Size; ++y) {
+            TCell& cell = *layout->Cells[x][y];
+            if (cell.Contents == grid::Empty)
+                continue;
+            cell.X = 5 + scale * grid::CellSize * x;
+            cell.Y = 5 + scale * grid::CellSize * y;
+            if (cell.Contents == grid::Letter)
+                cell.DrawNormalCell();
+            else
+                cell.DrawBlockCell();
+            largestX = std::max(largestX, cell.X);
+            largestY = std::max(largestY, cell.Y);
+            ++cellCount;
+        }
+    platform::SetScale(1, 1);
+    int width = static_cast<int>(largestX + grid::CellSize * scale);
+    int height = static_cast<int>(largestY + grid::CellSize * scale);
+    auto grabbed = platform::GrabImage(0, 0, width, height, platform::DYNAMICIMAGE);
+    platform::Cls();
+    if (!grabbed)
+        return nullptr;
+    return TGameImage::CreateFromImage(grabbed, "levelimage", 0);
+}

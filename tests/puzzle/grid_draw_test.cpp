@@ -1,0 +1,128 @@
+// Draws a small grid headless with the game's own art and checks a few pixels. The picture is kept
+// as puzzle-grid.png in the test output folder for a person to look at.
+#include "grid_fixtures.h"
+#include "platform/render.h"
+#include "puzzle/grid_draw_context.h"
+#include "puzzle/level_image.h"
+#include "toolkit/animation.h"
+#include "toolkit/bitmap_font.h"
+#include "toolkit/game_image.h"
+#include "toolkit/toolkit_globals.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+class GridDrawing : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        std::string error;
+        ASSERT_TRUE(platform::OpenDisplay(platform::DisplaySettings{}, error)) << error;
+        if (!std::filesystem::exists("data/graphics/cell.png"))
+            GTEST_SKIP() << "the generated art is not built";
+        ImageBank = std::make_shared<TImageBank>();
+        ImageBank->SetPath("data/graphics/");
+        WallBank = std::make_shared<TImageBank>();
+        WallBank->SetPath("data/graphics/");
+        for (const char* name :
+             {"cell", "block", "cellcipher", "wordbox", "wordbox2", "piecebox", "helptextback"})
+            ImageBank->Load(name, "", -1, 1);
+        for (const auto& entry : std::filesystem::directory_iterator("data/graphics")) {
+            std::string stem = entry.path().stem().string();
+            if (stem.rfind("wall-", 0) == 0)
+                WallBank->Load(stem, "", -1, 1);
+        }
+        BitmapFont13 = TBitmapFont::Create("data/resources/font13", -1, 1, 0, ".png");
+        BitmapFont16 = TBitmapFont::Create("data/resources/font16", -1, 1, 0, ".png");
+        BitmapFont25 = TBitmapFont::Create("data/resources/font25", -1, 1, 0, ".png");
+    }
+    static void TearDownTestSuite() {
+        ImageBank.reset();
+        WallBank.reset();
+        BitmapFont13.reset();
+        BitmapFont16.reset();
+        BitmapFont25.reset();
+        GridDrawContextProvider = nullptr;
+        platform::ShutdownVideo();
+    }
+    void SetUp() override {
+        platform::ResetDrawState();
+        platform::SetClsColor(0, 0, 0);
+        platform::Cls();
+    }
+
+    static Rgb At(int x, int y) {
+        auto pixmap = platform::GrabPixmap(x, y, 1, 1);
+        const uint8_t* p = pixmap->Pixel(0, 0);
+        return {p[0], p[1], p[2]};
+    }
+    // Pixels of the 32 x 32 square centred on (cx, cy) that match a test.
+    template <typename Test> static int Count(float cx, float cy, Test test) {
+        auto pixmap = platform::GrabPixmap(int(cx) - 16, int(cy) - 16, 32, 32);
+        int n = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const uint8_t* p = pixmap->Pixel(x, y);
+                n += test(Rgb{p[0], p[1], p[2]});
+            }
+        return n;
+    }
+    static bool IsRed(Rgb c) { return c.r > 180 && c.g < 90 && c.b < 90; }
+    static bool IsBlack(Rgb c) { return c.r < 8 && c.g < 8 && c.b < 8; }
+};
+
+TEST_F(GridDrawing, WallsBesideTheShapeAndLetterColours) {
+    auto grid = GridOf({".....", ".   .", ".....", "  # "});
+    SolveWith(*grid, {"", "XCAT"});
+    GridDrawContextProvider = [] { return TGridDrawContext{}; };
+    grid->Cells[2][2]->CurrentLetter = "C";
+    grid->Cells[3][2]->CurrentLetter = "A";
+    grid->Cells[3][2]->IncorrectAnimation = TAnimation::Create(1000, 0, 0, 0, 0);
+    grid->Cells[3][2]->IncorrectAnimation->Start();
+    grid->Cells[4][2]->CurrentLetter = "T";
+    grid->Draw();
+
+    auto output =
+        std::filesystem::path(std::getenv("LM_GAME_DIR") ? std::getenv("LM_GAME_DIR") : ".") /
+        ".." / "test-output";
+    std::filesystem::create_directories(output);
+    platform::GrabPixmap(0, 0, 1024, 768)->SavePng((output / "puzzle-grid.png").string());
+
+    const TCell& wall = *grid->Cells[1][2]; // empty, a letter cell to its right
+    EXPECT_EQ(wall.WallImageName, "wall-right");
+    EXPECT_GT(Count(wall.X, wall.Y, [](Rgb c) { return !IsBlack(c); }), 20);
+    const TCell& far = *grid->Cells[10][10];
+    EXPECT_EQ(Count(far.X, far.Y, [](Rgb c) { return !IsBlack(c); }), 0);
+    // The red letter A carries red pixels; the white C none.
+    const TCell& red = *grid->Cells[3][2];
+    const TCell& white = *grid->Cells[2][2];
+    EXPECT_GT(Count(red.X, red.Y, IsRed), 10);
+    EXPECT_EQ(Count(white.X, white.Y, IsRed), 0);
+}
+
+TEST_F(GridDrawing, LevelImageCountsCellsAndFitsTheShape) {
+    TempFolder folder;
+    std::string path = folder.File("l.layout");
+    std::ofstream(path, std::ios::binary) << LayoutTextOf(
+        {"  #", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "................ "});
+    int count = -1;
+    auto image = CreateLevelImage(path, count);
+    EXPECT_EQ(count, 4);
+    ASSERT_TRUE(image && image->image);
+    EXPECT_EQ(image->image->Width(), int(5 + 0.1875f * 32 * 17 + 0.1875f * 32));
+    JigsawPreviewScale = true;
+    auto preview = CreateLevelImage(path, count);
+    JigsawPreviewScale = false;
+    ASSERT_TRUE(preview && preview->image);
+    EXPECT_EQ(preview->image->Width(), 149);
+}
+
+} // namespace
