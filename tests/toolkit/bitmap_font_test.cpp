@@ -244,3 +244,24 @@ TEST_F(BitmapFontFiles, MissingDescriptionIsAFatalError) {
 }
 
 } // namespace
+
+namespace {
+
+// The game's own fonts, as the build makes them (the tests run in the game's folder).
+TEST(GameFonts, EveryShippedFontReadsWithSensibleMetrics) {
+    for (const char* name : {"font13", "font16", "font20", "font25", "font45"}) {
+        std::string base = std::string("data/resources/") + name;
+        if (!std::filesystem::exists(base + ".fnt")) {
+            GTEST_SKIP() << "no generated fonts in this folder";
+        }
+        auto font = TBitmapFont::Create(base, -1, 1, 0, ".png");
+        ASSERT_TRUE(font->Image) << name;
+        EXPECT_GT(font->NumChars, 90) << name;
+        EXPECT_GT(font->xAdvance['A'], 0) << name;
+        EXPECT_GT(font->StringHeight(font->TestString), 5) << name;
+        EXPECT_LE(font->xPos['A'] + font->width['A'], font->TextureW) << name;
+        EXPECT_NE(font->FindChar(8364), 0) << name; // the euro sign lives above 255
+    }
+}
+
+} // namespace
