@@ -6,6 +6,8 @@
 #include "shell/globals.h"
 #include "shell/ini_file.h"
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -23,6 +25,7 @@ struct FrameworkKey {
     const char* name;
     int TGame::*number;
     std::string TGame::*text;
+    bool percent = false; // 0 to 100; a hand-edited or damaged file is brought back into range
 };
 
 const FrameworkKey kFrameworkKeys[] = {
@@ -31,11 +34,11 @@ const FrameworkKey kFrameworkKeys[] = {
     {"Sound", &TGame::Sound, nullptr},
     {"Music", &TGame::Music, nullptr},
     {"Speech", &TGame::Speech, nullptr},
-    {"Sound Volume", &TGame::SoundVolume, nullptr},
-    {"Music Volume", &TGame::MusicVolume, nullptr},
-    {"Speech Volume", &TGame::SpeechVolume, nullptr},
+    {"Sound Volume", &TGame::SoundVolume, nullptr, true},
+    {"Music Volume", &TGame::MusicVolume, nullptr, true},
+    {"Speech Volume", &TGame::SpeechVolume, nullptr, true},
     {"Fade", &TGame::Fade, nullptr},
-    {"Particles", &TGame::Particles, nullptr},
+    {"Particles", &TGame::Particles, nullptr, true},
     {"Portal Splash", &TGame::PortalSplash, nullptr},
     {"Portal Splash2", &TGame::PortalSplash2, nullptr},
     {"Intro", &TGame::IntroShow, nullptr},
@@ -54,14 +57,15 @@ const FrameworkKey kFrameworkKeys[] = {
 struct GameKey {
     const char* name;
     int TGameSettings::*field;
+    int maximum; // values outside 0..maximum fall back to the default
 };
 
 const GameKey kGameKeys[] = {
-    {"ShowTimer", &TGameSettings::ShowTimer},
-    {"FirstRun", &TGameSettings::FirstRun},
-    {"BackgroundType", &TGameSettings::BackgroundType},
-    {"FillinHighlight", &TGameSettings::FillinHighlight},
-    {"JigsawHighlight", &TGameSettings::JigsawHighlight},
+    {"ShowTimer", &TGameSettings::ShowTimer, INT_MAX},
+    {"FirstRun", &TGameSettings::FirstRun, INT_MAX},
+    {"BackgroundType", &TGameSettings::BackgroundType, 5}, // names one of five background images
+    {"FillinHighlight", &TGameSettings::FillinHighlight, INT_MAX},
+    {"JigsawHighlight", &TGameSettings::JigsawHighlight, INT_MAX},
 };
 
 bool IsFile(const std::string& path) {
@@ -170,7 +174,8 @@ void TGame::IniExtract() {
                 continue;
             }
             if (key.number) {
-                this->*key.number = IniToInt(line.Value);
+                int number = IniToInt(line.Value);
+                this->*key.number = key.percent ? std::clamp(number, 0, 100) : number;
             } else {
                 this->*key.text = line.Value;
             }
@@ -241,7 +246,9 @@ void GameSettingsRead() {
     for (const auto& line : GameConfig->Lines) {
         for (const auto& key : kGameKeys) {
             if (line.Name == IniUpper(key.name)) {
-                GameSettings.*key.field = IniToInt(line.Value);
+                int number = IniToInt(line.Value);
+                bool inRange = number >= 0 && number <= key.maximum;
+                GameSettings.*key.field = inRange ? number : TGameSettings().*key.field;
             }
         }
     }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -173,6 +174,33 @@ TEST_F(SettingsTest, ExtractReadsNumbersAndTextsFromAnyCase) {
     EXPECT_NE(written.find("FADE=\r\n"), std::string::npos);
     Game.IniUpdate(0); // writes the program's own version again
     EXPECT_NE(Read(SettingsPath()).find("VERSION NO=0.1\r\n"), std::string::npos);
+}
+
+TEST_F(SettingsTest, DamagedFilesGiveUsableValues) {
+    Game.Ini->FileName = FrameworkSettingsBase(Game);
+    Write(SettingsPath(), "MUSIC VOLUME=99999999999\nSOUND VOLUME=-7\nPARTICLES=250\n");
+    FrameworkSettingsStart(Game);
+    EXPECT_EQ(Game.MusicVolume, 100);
+    EXPECT_EQ(Game.SoundVolume, 0);
+    EXPECT_EQ(Game.Particles, 100);
+
+    std::mt19937 random(7);
+    std::string junk;
+    for (int i = 0; i < 5000; ++i) {
+        junk += static_cast<char>(random() % 256);
+    }
+    Write(SettingsPath(), junk);
+    FrameworkSettingsStart(Game);
+    EXPECT_EQ(KeysOf(Read(SettingsPath())).size(), std::size(kFrameworkKeys));
+
+    Write(SharedFile("config.ini"), "BACKGROUNDTYPE=9\nSHOWTIMER=-1\nFILLINHIGHLIGHT=0\n");
+    GameSettingsStart();
+    EXPECT_EQ(GameSettings.BackgroundType, 0);
+    EXPECT_EQ(GameSettings.ShowTimer, 1);
+    EXPECT_EQ(GameSettings.FillinHighlight, 0);
+    Write(SharedFile("config.ini"), "BACKGROUNDTYPE=5\n");
+    GameSettingsStart();
+    EXPECT_EQ(GameSettings.BackgroundType, 5);
 }
 
 TEST_F(SettingsTest, UpdateMarksUserChangesOnly) {
