@@ -99,6 +99,13 @@ void ClearDictionary() {
     dict.extras.clear();
     std::memset(dict.stats, 0, sizeof dict.stats);
     dict.countedFrom = {};
+    for (auto& positions : dict.letterMatches) {
+        for (auto& letters : positions) {
+            for (auto& matches : letters) {
+                matches = Dictionary::LetterMatches{};
+            }
+        }
+    }
     ++dict.order;
 }
 
@@ -196,6 +203,39 @@ WordListRef ListOf(const std::vector<const char*>& words, int length) {
     }
 }
 
+// The list of the full length list's words with the letter at the position, shared with the
+// cache (none when no word has it).
+WordListRef LetterMatchList(size_t length, int position, char letter) {
+    Dictionary& dict = Engine().dict;
+    EnsureIndex(length);
+    auto& cached = dict.letterMatches[length][position][letter - 'a'];
+    if (!cached.words || cached.order != dict.order) {
+        char pattern[kMaxWordLength + 1];
+        std::memset(pattern, '?', length);
+        pattern[length] = '\0';
+        pattern[position] = letter;
+        std::vector<const char*>& matches = Scratch();
+        matches.clear();
+        const WordListRef& full = dict.lengths[length];
+        dict.index[length].Collect(pattern, full->count, *full, matches);
+        cached.words = std::make_shared<std::vector<const char*>>(matches);
+        cached.order = dict.order;
+    }
+    if (cached.words->empty()) {
+        return nullptr;
+    }
+    auto list = std::make_shared<wlist>();
+    list->items = cached.words;
+    list->count = static_cast<int>(cached.words->size());
+    list->capacity = 8;
+    while (list->capacity < list->count) {
+        list->capacity = GrownCapacity(list->capacity);
+    }
+    list->wordLength = static_cast<int>(length);
+    list->sharedItems = true;
+    return list;
+}
+
 WordListRef PrivateCopy(const wlist& list) {
     try {
         auto copy = std::make_shared<wlist>();
@@ -264,11 +304,20 @@ WordListRef MatchPattern(const char* pattern, const WordListRef& source) {
     }
     std::vector<const char*>& matches = Scratch();
     matches.clear();
+    FixedLetters fixed(pattern, length);
+    if (readsFullList && fixed.count == 1 && from->count == full->count && fixed.letter[0] >= 'a' &&
+        fixed.letter[0] <= 'z') {
+        try {
+            return LetterMatchList(length, fixed.position[0], fixed.letter[0]);
+        } catch (const std::bad_alloc&) {
+            std::fputs("wordfill: out of memory add_to_wlist\n", stderr);
+            return nullptr;
+        }
+    }
     if (readsFullList && from->count <= full->count) {
         EnsureIndex(length);
         Engine().dict.index[length].Collect(pattern, from->count, *full, matches);
     } else {
-        FixedLetters fixed(pattern, length);
         const char* const* words = from->items->data();
         bool sameLength = from->wordLength == static_cast<int>(length);
         for (int i = 0; i < from->count; ++i) {
@@ -396,6 +445,9 @@ WordListRef PrepareCandidates(const WordListRef& list) {
     WordListRef candidates = (list->parent || list.use_count() > 1) ? PrivateCopy(*list) : list;
     if (!candidates) {
         return nullptr;
+    }
+    if (candidates->sharedItems) {
+        TakePrivateItems(*candidates); // sorted in place, but the cache must keep its order
     }
     const auto& table = Engine().search.letterTable;
     int sorted = std::min(candidates->count, kSortedCandidates);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <random>
 #include <string>
 #include <utility>
@@ -34,6 +35,13 @@ struct Dictionary {
     std::deque<std::string> extras; // private copies of complete layout words the file lacked
     std::int32_t stats[kMaxWordLength + 1][kMaxWordLength][26] = {};
     std::array<PatternIndex, kMaxWordLength + 1> index;
+    // [length][position][letter]: the words of the length list (in its current order) with that
+    // letter there, the most frequent match while filling; stamped with the order they follow.
+    struct LetterMatches {
+        std::shared_ptr<std::vector<const char*>> words;
+        std::uint64_t order = 0;
+    };
+    LetterMatches letterMatches[kMaxWordLength + 1][kMaxWordLength][26];
     std::uint64_t order = 0; // bumped whenever the length lists are reordered or replaced
     // What the statistics were counted from (items array and count of each length list):
     // a shuffle only reorders words, so the counts stay right until the words change.

@@ -1,5 +1,6 @@
 #include "engine/word_list.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -43,15 +44,13 @@ int GrownCapacity(int capacity) {
     return capacity <= 500 ? capacity * 2 : capacity + 512;
 }
 
-// Appending to a view must not write into the array its parent (and other views) read, so a
-// view first takes a private copy of its words.
-static bool DetachView(wlist& list) {
+void TakePrivateItems(wlist& list) {
     auto own = std::make_shared<std::vector<const char*>>(list.items->begin(),
                                                           list.items->begin() + list.count);
-    own->resize(static_cast<size_t>(list.capacity), nullptr);
+    own->resize(static_cast<size_t>(std::max(list.capacity, list.count)), nullptr);
     list.items = std::move(own);
     list.parent.reset();
-    return true;
+    list.sharedItems = false;
 }
 
 int add_to_wlist(const WordListRef& list, const char* word) {
@@ -59,8 +58,9 @@ int add_to_wlist(const WordListRef& list, const char* word) {
         return 0;
     }
     try {
-        if (list->parent) {
-            DetachView(*list);
+        // Appending must not write into an array that other lists read.
+        if (list->parent || list->sharedItems) {
+            TakePrivateItems(*list);
         }
         if (list->count >= list->capacity) {
             int grown = GrownCapacity(list->capacity);

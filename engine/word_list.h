@@ -21,6 +21,9 @@ struct wlist {
     // The length every word has, or -1 when the words' lengths differ (or are not known).
     // Lets pattern matching skip measuring each word.
     int wordLength = -1;
+    // The items array is shared with the dictionary's cache of one-letter matches; the list
+    // takes a private copy before anything is written to it.
+    bool sharedItems = false;
 
     const char* operator[](int i) const { return (*items)[static_cast<size_t>(i)]; }
 };
@@ -35,6 +38,8 @@ int add_to_wlist(const WordListRef& list, const char* word);
 // Drops this holder's reference; the last holder frees the list (and a view its parent).
 void ReleaseWordList(WordListRef& list);
 
+// Gives the list its own copy of its items (no parent, nothing shared), keeping its words.
+void TakePrivateItems(wlist& list);
 // Number of holders of the list (0 for none).
 int WordListRefCount(const WordListRef& list);
 // Number of words (0 for none).

@@ -97,6 +97,27 @@ TEST_F(DictionaryTest, PatternWithLettersIsAFilteredCopy) {
     EXPECT_EQ(ListWords(MatchPattern("?o?", match)), (std::vector<std::string>{"cot"}));
 }
 
+TEST_F(DictionaryTest, WritingToAOneLetterMatchLeavesLaterMatchesAlone) {
+    LoadWords({"cat", "cot", "cut", "dog"});
+    WordListRef first = MatchPattern("c??", nullptr);
+    WordListRef second = MatchPattern("c??", nullptr);
+    ASSERT_TRUE(first && second);
+    std::vector<std::string> expected = ListWords(second);
+    EXPECT_EQ(expected, (std::vector<std::string>{"cut", "cot", "cat"}));
+    add_to_wlist(first, "cab");
+    auto& table = Engine().search.letterTable;
+    std::memset(table, 0, sizeof table);
+    table[0]['c' - 'a'] = 1;
+    table[1]['a' - 'a'] = 9;
+    table[1]['o' - 'a'] = 5;
+    table[1]['u' - 'a'] = 1;
+    table[2]['t' - 'a'] = 1;
+    WordListRef sorted = PrepareCandidates(second); // sorted in place: the only holder
+    EXPECT_EQ(ListWords(sorted), (std::vector<std::string>{"cat", "cot", "cut"}));
+    EXPECT_EQ(ListWords(MatchPattern("c??", nullptr)), expected);
+    EXPECT_EQ(ListWords(first), (std::vector<std::string>{"cut", "cot", "cat", "cab"}));
+}
+
 // The bit-set index must give exactly what a walk over the list gives, in the same order.
 TEST_F(DictionaryTest, IndexedMatchingAgreesWithAPlainScan) {
     std::mt19937 random(5);
