@@ -251,13 +251,17 @@ void Dither(Canvas& canvas, uint64_t seed) {
     for (int y = 0; y < canvas.Height(); ++y) {
         auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
         for (int x = 0; x < canvas.Width(); ++x) {
-            const int n = static_cast<int>(std::lround(rng.Signed() * 1.6));
-            uint32_t p = row[x];
+            // Independent triangular noise per channel breaks up the one-level steps that each
+            // channel of a long gradient makes at different rows (seen as faint hue stripes).
+            const uint32_t p = row[x];
             auto ch = [&](int shift) {
-                const int v = std::clamp(static_cast<int>((p >> shift) & 0xFF) + n, 0, 255);
+                const double n = (rng.Uniform() + rng.Uniform() - 1.0) * 1.5;
+                const int v =
+                    std::clamp(static_cast<int>(std::lround(((p >> shift) & 0xFF) + n)), 0, 255);
                 return static_cast<uint32_t>(v) << shift;
             };
-            row[x] = 0xFF000000u | ch(16) | ch(8) | ch(0);
+            const uint32_t r = ch(16), g = ch(8), b = ch(0);
+            row[x] = 0xFF000000u | r | g | b;
         }
     }
     cairo_surface_mark_dirty(s);
