@@ -34,8 +34,9 @@ bool Pressable(const TButton& button) {
 
 ButtonTarget Centre(const TButton& button) {
     bool midHandled = button.image && button.image->midhandled;
-    float x = midHandled ? button.x : button.x + button.w2;
-    float y = midHandled ? button.y : button.y + button.h2;
+    // A sliding dialog carries its buttons' offset.
+    float x = (midHandled ? button.x : button.x + button.w2) + button.offx;
+    float y = (midHandled ? button.y : button.y + button.h2) + button.offy;
     return {static_cast<int>(x), static_cast<int>(y)};
 }
 } // namespace

@@ -84,7 +84,7 @@ TEST_F(GameLoopTest, PauseByKeyAndClickSkipsLogic) {
 
     // A click anywhere unpauses and is not passed on.
     Game.Mouse->ButtonDown(1);
-    Frame(5);
+    Game.ReadKeys();
     EXPECT_EQ(Game.Paused, 0);
     EXPECT_EQ(Game.Mouse->GetMh(0), 0);
 }
