@@ -1,9 +1,11 @@
 #include "grid_fixtures.h"
 #include "puzzle/layout_file.h"
+#include "shell/error_report.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -245,3 +247,26 @@ TEST(NextLevelPath, NumbersHaveThreeDigits) {
 }
 
 } // namespace
+
+// A missing or unwritable layout is one of the game's own files failing: a fatal error report
+// naming the path, which in play raises the game's error.
+TEST(LayoutFile, MissingFilesAreFatalErrorsNamingThePath) {
+    int saved = InGameMessages;
+    InGameMessages = 0;
+    TempFolder folder;
+    TCrossword grid;
+    grid.Init();
+    std::string missing = folder.File("none/001.layout");
+    for (auto action : std::initializer_list<std::function<void()>>{
+             [&] { grid.LoadLayout(missing); }, [&] { grid.SaveLayout(missing); },
+             [&] { grid.LoadJigsawTemplate(missing); }}) {
+        try {
+            action();
+            ADD_FAILURE() << "no error reported";
+        } catch (const TGameError& error) {
+            std::string text = error.what();
+            EXPECT_NE(text.find(missing + "'"), std::string::npos) << text;
+        }
+    }
+    InGameMessages = saved;
+}
