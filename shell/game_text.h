@@ -13,6 +13,9 @@
 // is converted, and bytes that are not valid UTF-8 are read as 8-bit characters.
 std::string DecodeTextBytes(std::span<const uint8_t> bytes);
 
+// The lines of a text; a line may end in LF or CR LF.
+std::vector<std::string> SplitTextLines(const std::string& text);
+
 class TGameText {
 public:
     virtual ~TGameText() = default;

@@ -71,17 +71,8 @@ bool IniReadLines(const std::string& path, std::vector<std::string>& lines) {
         !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
         return false;
     }
-    std::string text = DecodeTextBytes(bytes);
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        size_t stop = end > start && text[end - 1] == '\r' ? end - 1 : end;
-        lines.push_back(text.substr(start, stop - start));
-        start = end + 1;
+    for (auto& line : SplitTextLines(DecodeTextBytes(bytes))) {
+        lines.push_back(std::move(line));
     }
     return true;
 }
