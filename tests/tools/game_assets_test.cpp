@@ -112,59 +112,59 @@ std::map<std::string, ArchiveItem> ReadArchive(const std::vector<uint8_t>& pak) 
 
 TEST(GameAssets, EveryManifestFileIsInTheGameFolderInItsFormat) {
     std::set<std::string> paths;
-    for (const AssetSpec& spec : AssetManifest()) {
-        EXPECT_TRUE(paths.insert(spec.Path()).second) << "listed twice: " << spec.Path();
-        if (spec.packed) {
+    for (const AssetSpec& item : AssetManifest()) {
+        EXPECT_TRUE(paths.insert(item.Path()).second) << "listed twice: " << item.Path();
+        if (item.packed) {
             continue;
         }
-        const fs::path path = GameDir() / spec.folder / spec.file;
+        const fs::path path = GameDir() / item.folder / item.file;
         ASSERT_TRUE(fs::is_regular_file(path)) << "missing " << path;
-        ExpectFormat(spec.file, ReadBytes(path));
+        ExpectFormat(item.file, ReadBytes(path));
     }
 }
 
 TEST(GameAssets, GridPiecesAreExactly32PixelsSquare) {
     int checked = 0;
-    for (const AssetSpec& spec : AssetManifest()) {
+    for (const AssetSpec& item : AssetManifest()) {
         const bool gridPiece =
-            spec.recipe == assetgen::Recipe::Wall || spec.recipe == assetgen::Recipe::Decoration ||
-            spec.file == "cell.png" || spec.file == "block.png" || spec.file == "cellcipher.png";
-        if (!gridPiece || spec.folder != assetgen::kGraphics) {
+            item.recipe == assetgen::Recipe::Wall || item.recipe == assetgen::Recipe::Decoration ||
+            item.file == "cell.png" || item.file == "block.png" || item.file == "cellcipher.png";
+        if (!gridPiece || item.folder != assetgen::kGraphics) {
             continue;
         }
-        const PngSize size = PngDimensions(ReadBytes(GameDir() / spec.folder / spec.file));
-        EXPECT_EQ(size.width, 32u) << spec.file;
-        EXPECT_EQ(size.height, 32u) << spec.file;
+        const PngSize size = PngDimensions(ReadBytes(GameDir() / item.folder / item.file));
+        EXPECT_EQ(size.width, 32u) << item.file;
+        EXPECT_EQ(size.height, 32u) << item.file;
         ++checked;
     }
     EXPECT_EQ(checked, 46 + 9 + 3);
 }
 
 TEST(GameAssets, MenuImagesMatchTheirMouseOverImages) {
-    for (const AssetSpec& spec : AssetManifest()) {
-        if (spec.folder != assetgen::kMenus || (spec.b & assetgen::kMouseOver) == 0) {
+    for (const AssetSpec& item : AssetManifest()) {
+        if (item.folder != assetgen::kMenus || (item.b & assetgen::kMouseOver) == 0) {
             continue;
         }
-        std::string normal = spec.file;
+        std::string normal = item.file;
         normal.erase(normal.size() - 6, 2); // "xxxMO.png" -> "xxx.png"
-        const PngSize over = PngDimensions(ReadBytes(GameDir() / spec.folder / spec.file));
-        const PngSize plain = PngDimensions(ReadBytes(GameDir() / spec.folder / normal));
-        EXPECT_EQ(over.width, plain.width) << spec.file;
-        EXPECT_EQ(over.height, plain.height) << spec.file;
+        const PngSize over = PngDimensions(ReadBytes(GameDir() / item.folder / item.file));
+        const PngSize plain = PngDimensions(ReadBytes(GameDir() / item.folder / normal));
+        EXPECT_EQ(over.width, plain.width) << item.file;
+        EXPECT_EQ(over.height, plain.height) << item.file;
     }
 }
 
 TEST(GameAssets, ArchiveHoldsExactlyItsManifestItems) {
     const auto archive = ReadArchive(ReadBytes(GameDir() / assetgen::kArchive));
     std::set<std::string> expected;
-    for (const AssetSpec& spec : AssetManifest()) {
-        if (!spec.packed) {
+    for (const AssetSpec& item : AssetManifest()) {
+        if (!item.packed) {
             continue;
         }
-        expected.insert(spec.file);
-        auto it = archive.find(spec.file);
-        ASSERT_NE(it, archive.end()) << "archive lacks " << spec.file;
-        ExpectFormat(spec.file, it->second.data);
+        expected.insert(item.file);
+        auto it = archive.find(item.file);
+        ASSERT_NE(it, archive.end()) << "archive lacks " << item.file;
+        ExpectFormat(item.file, it->second.data);
     }
     EXPECT_EQ(archive.size(), expected.size());
     ASSERT_TRUE(archive.count("calibri.ttf"));

@@ -8,7 +8,7 @@
 #include "tools/assetgen/music.h"
 #include "tools/assetgen/screen_art.h"
 #include "tools/assetgen/sounds.h"
-#include "tools/assetgen/specimen.h"
+#include "tools/assetgen/proof_sheets.h"
 #include "tools/assetgen/tile_art.h"
 #include "tools/assetgen/ui_art.h"
 #include "tools/pak/pak_writer.h"
@@ -49,24 +49,24 @@ void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
 }
 
 // An image recipe, or nothing for the recipes that do not draw.
-std::optional<Canvas> DrawImage(const AssetSpec& spec) {
-    switch (spec.recipe) {
+std::optional<Canvas> DrawImage(const AssetSpec& asset) {
+    switch (asset.recipe) {
     case Recipe::Pointer:
         return MakePointer();
     case Recipe::SplashLogo:
-        return MakeSplashLogo(spec);
+        return MakeSplashLogo(asset);
     case Recipe::LoadingBar:
         return MakeLoadingBar(false);
     case Recipe::LoadingBarEmpty:
         return MakeLoadingBar(true);
     case Recipe::LoadingText:
-        return MakeLoadingText(spec);
+        return MakeLoadingText(asset);
     case Recipe::Logo:
-        return MakeLogo(spec);
+        return MakeLogo(asset);
     case Recipe::Header:
-        return MakeHeader(spec);
+        return MakeHeader(asset);
     case Recipe::Panel:
-        return MakePanel(spec);
+        return MakePanel(asset);
     case Recipe::Cell:
         return MakeCell();
     case Recipe::CellCipher:
@@ -74,7 +74,7 @@ std::optional<Canvas> DrawImage(const AssetSpec& spec) {
     case Recipe::Block:
         return MakeBlock();
     case Recipe::CellSmall:
-        return MakeCellSmall(spec.a);
+        return MakeCellSmall(asset.a);
     case Recipe::WordBox:
         return MakeWordBox(false);
     case Recipe::WordBox2:
@@ -82,13 +82,13 @@ std::optional<Canvas> DrawImage(const AssetSpec& spec) {
     case Recipe::PieceBox:
         return MakePieceBox();
     case Recipe::Wall:
-        return MakeWall(spec.a);
+        return MakeWall(asset.a);
     case Recipe::Decoration:
-        return MakeDecoration(spec.a);
+        return MakeDecoration(asset.a);
     case Recipe::Badge:
-        return MakeBadge(spec);
+        return MakeBadge(asset);
     case Recipe::HelpImage:
-        return MakeHelpImage(spec.a);
+        return MakeHelpImage(asset.a);
     case Recipe::Slider:
         return MakeSlider();
     case Recipe::Marker:
@@ -98,17 +98,17 @@ std::optional<Canvas> DrawImage(const AssetSpec& spec) {
     case Recipe::LevelHighlight:
         return MakeLevelHighlight();
     case Recipe::Button:
-        return MakeButton(spec);
+        return MakeButton(asset);
     case Recipe::CheckBox:
-        return MakeCheckBox(spec);
+        return MakeCheckBox(asset);
     case Recipe::Arrow:
-        return MakeArrow(spec);
+        return MakeArrow(asset);
     case Recipe::Toggle:
-        return MakeToggle(spec);
+        return MakeToggle(asset);
     case Recipe::BackgroundChoice:
-        return MakeBackgroundChoice(spec);
+        return MakeBackgroundChoice(asset);
     case Recipe::Particle:
-        return MakeParticle(spec.a);
+        return MakeParticle(asset.a);
     default:
         return std::nullopt;
     }
@@ -139,17 +139,17 @@ public:
                 return ogg;
             });
         }
-        for (const AssetSpec& spec : AssetManifest()) {
-            if (spec.recipe == Recipe::Music || !Wanted(spec.Path())) {
+        for (const AssetSpec& asset : AssetManifest()) {
+            if (asset.recipe == Recipe::Music || !Wanted(asset.Path())) {
                 continue;
             }
-            Make(spec);
+            Make(asset);
         }
         if (Wanted("data/resources/font")) {
             for (int size : {13, 16, 20, 25, 45}) {
-                Proof("font" + std::to_string(size) + " sample", MakeFontSpecimen(size));
+                Proof("font" + std::to_string(size) + " sample", MakeFontProof(size));
             }
-            Proof("tiles, clue numbers, letter colours", MakeTileSpecimen());
+            Proof("tiles, clue numbers, letter colours", MakeTileProof());
             Proof("game screen, put together", MakeGameScreenMock());
             Proof("title screen, put together", MakeTitleScreenMock());
             Proof("level screen, put together", MakeLevelScreenMock());
@@ -201,62 +201,62 @@ private:
         return path.find(options_.only) != std::string::npos;
     }
 
-    void Make(const AssetSpec& spec) {
+    void Make(const AssetSpec& asset) {
         std::vector<uint8_t> bytes;
-        if (std::optional<Canvas> image = DrawImage(spec)) {
+        if (std::optional<Canvas> image = DrawImage(asset)) {
             bytes = image->Png();
-            sheet_.Add(spec.folder, spec.file, *image);
+            sheet_.Add(asset.folder, asset.file, *image);
         } else {
-            bytes = MakeBytes(spec);
+            bytes = MakeBytes(asset);
         }
         if (options_.verbose) {
-            std::cout << spec.Path() << " (" << bytes.size() << " bytes)\n";
+            std::cout << asset.Path() << " (" << bytes.size() << " bytes)\n";
         }
-        if (spec.packed) {
+        if (asset.packed) {
             lmpak::PakItem item;
-            item.name = spec.file;
-            item.varType = lmpak::VarTypeForName(spec.file);
+            item.name = asset.file;
+            item.varType = lmpak::VarTypeForName(asset.file);
             item.data = std::move(bytes);
             packed_.push_back(std::move(item));
         } else {
-            WriteFile(options_.gameDir / spec.folder / spec.file, bytes);
+            WriteFile(options_.gameDir / asset.folder / asset.file, bytes);
         }
         ++made_;
     }
 
-    std::vector<uint8_t> MakeBytes(const AssetSpec& spec) {
-        switch (spec.recipe) {
+    std::vector<uint8_t> MakeBytes(const AssetSpec& asset) {
+        switch (asset.recipe) {
         case Recipe::Background: {
-            const Canvas& canvas = BackgroundCanvas(spec.a);
-            sheet_.Add(spec.folder, spec.file, canvas);
+            const Canvas& canvas = BackgroundCanvas(asset.a);
+            sheet_.Add(asset.folder, asset.file, canvas);
             return EncodeJpeg(canvas, 92);
         }
         case Recipe::TrueTypeFont:
             return ReadFile(FontPath(Face::Body));
         case Recipe::BitmapFontImage: {
-            const BitmapFont& font = MakeBitmapFont(spec.a);
+            const BitmapFont& font = MakeBitmapFont(asset.a);
             Canvas onDark(font.texture->Width(), font.texture->Height());
             SetColor(onDark.Cr(), palette::kNight);
             cairo_paint(onDark.Cr());
             cairo_set_source_surface(onDark.Cr(), font.texture->Surface(), 0, 0);
             cairo_paint(onDark.Cr());
-            sheet_.Add(spec.folder, spec.file, onDark);
+            sheet_.Add(asset.folder, asset.file, onDark);
             return font.png;
         }
         case Recipe::BitmapFontText: {
-            const std::string& text = MakeBitmapFont(spec.a).description;
+            const std::string& text = MakeBitmapFont(asset.a).description;
             return {text.begin(), text.end()};
         }
         case Recipe::Archive:
             return lmpak::BuildPak(packed_, lmpak::kVersion2);
         case Recipe::Sound: {
-            SoundBuffer sound = MakeSoundEffect(spec.a);
+            SoundBuffer sound = MakeSoundEffect(asset.a);
             const bool ogg =
-                spec.file.size() > 4 && spec.file.substr(spec.file.size() - 4) == ".ogg";
+                asset.file.size() > 4 && asset.file.substr(asset.file.size() - 4) == ".ogg";
             return ogg ? EncodeOgg(sound, 0.5f) : EncodeWav(sound);
         }
         default:
-            throw std::logic_error("no recipe for " + spec.Path());
+            throw std::logic_error("no recipe for " + asset.Path());
         }
     }
 

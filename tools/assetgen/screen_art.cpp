@@ -96,7 +96,7 @@ Canvas MakePointer() {
     return c;
 }
 
-Canvas MakeSplashLogo(const AssetSpec& spec) {
+Canvas MakeSplashLogo(const AssetSpec& asset) {
     const int w = 560, h = 320;
     Canvas c(w, h);
     cairo_t* cr = c.Cr();
@@ -132,8 +132,8 @@ Canvas MakeSplashLogo(const AssetSpec& spec) {
     name.color = palette::kIvory;
     name.shadow = 0.6;
     name.shadowOffset = 2.5;
-    const std::string word = spec.text.substr(0, spec.text.find(' '));
-    const std::string rest = spec.text.substr(spec.text.find(' ') + 1);
+    const std::string word = asset.text.substr(0, asset.text.find(' '));
+    const std::string rest = asset.text.substr(asset.text.find(' ') + 1);
     DrawText(cr, word, cx, 250, name);
     TextStyle sub;
     sub.face = Face::Label;
@@ -175,7 +175,7 @@ Canvas MakeLoadingBar(bool empty) {
     return c;
 }
 
-Canvas MakeLoadingText(const AssetSpec& spec) {
+Canvas MakeLoadingText(const AssetSpec& asset) {
     const int w = 320, h = 80;
     Canvas c(w, h);
     cairo_t* cr = c.Cr();
@@ -185,15 +185,15 @@ Canvas MakeLoadingText(const AssetSpec& spec) {
     style.size = 40;
     style.shadow = 0.6;
     style.shadowOffset = 2;
-    DrawText(cr, spec.text, w / 2.0 - 14, h / 2.0, style);
-    const double tw = TextWidth(cr, spec.text, style);
+    DrawText(cr, asset.text, w / 2.0 - 14, h / 2.0, style);
+    const double tw = TextWidth(cr, asset.text, style);
     for (int i = 0; i < 3; ++i) {
         Bulb(cr, w / 2.0 - 14 + tw / 2 + 10 + i * 13, h / 2.0 + 12, 3.2, true, 2.5);
     }
     return c;
 }
 
-Canvas MakeLogo(const AssetSpec& spec) {
+Canvas MakeLogo(const AssetSpec& asset) {
     const int w = 660, h = 236;
     Canvas c(w, h);
     cairo_t* cr = c.Cr();
@@ -218,10 +218,10 @@ Canvas MakeLogo(const AssetSpec& spec) {
     title.shadowOffset = 3;
     title.outline = 1.2;
     title.outlineColor = Hex(0x8A5E1C);
-    title.size = FitSize(cr, spec.text, title, 480);
+    title.size = FitSize(cr, asset.text, title, 480);
     // Warm light behind the letters, as if the sign were lit from inside.
     Glow(cr, w / 2.0, cy, 200, palette::kBulbHalo, 0.18);
-    DrawText(cr, spec.text, w / 2.0, cy, title);
+    DrawText(cr, asset.text, w / 2.0, cy, title);
     TextStyle sub;
     sub.face = Face::Label;
     sub.size = 16;
@@ -232,7 +232,7 @@ Canvas MakeLogo(const AssetSpec& spec) {
     return c;
 }
 
-Canvas MakeHeader(const AssetSpec& spec) {
+Canvas MakeHeader(const AssetSpec& asset) {
     const int w = 560, h = 88;
     Canvas c(w, h);
     cairo_t* cr = c.Cr();
@@ -242,20 +242,20 @@ Canvas MakeHeader(const AssetSpec& spec) {
     title.size = 36;
     title.shadow = 0.7;
     title.shadowOffset = 2;
-    title.size = FitSize(cr, spec.text, title, w - 110);
+    title.size = FitSize(cr, asset.text, title, w - 110);
     Glow(cr, w / 2.0, h / 2.0 - 2, 160, palette::kBulbHalo, 0.12);
-    DrawText(cr, spec.text, w / 2.0, h / 2.0 - 3, title);
+    DrawText(cr, asset.text, w / 2.0, h / 2.0 - 3, title);
     return c;
 }
 
-Canvas MakePanel(const AssetSpec& spec) {
-    const int w = spec.b, h = spec.c;
+Canvas MakePanel(const AssetSpec& asset) {
+    const int w = asset.b, h = asset.c;
     Canvas c(w, h);
     cairo_t* cr = c.Cr();
     const bool small = h < 100;
     const double m = small ? 6 : 8;
     const double r = small ? 16 : 22;
-    if (spec.a == kGlowPanel) {
+    if (asset.a == kGlowPanel) {
         for (int i = static_cast<int>(m); i >= 1; --i) {
             SetColor(cr, palette::kBulbHalo, 0.11);
             RoundedRect(cr, m - i, m - i, w - 2 * m + 2 * i, h - 2 * m + 2 * i, r + i);
@@ -264,11 +264,11 @@ Canvas MakePanel(const AssetSpec& spec) {
     }
     // Dialog backgrounds are a little more opaque than the other panels, so their questions
     // stay readable over whatever screen is behind them.
-    const bool dialog = spec.file == "input.png" || spec.file == "inputlong.png" ||
-                        spec.file == "entername.png" || spec.file == "manager.png" ||
-                        spec.file == "menu.png" || spec.file == "endlevelback.png";
+    const bool dialog = asset.file == "input.png" || asset.file == "inputlong.png" ||
+                        asset.file == "entername.png" || asset.file == "manager.png" ||
+                        asset.file == "menu.png" || asset.file == "endlevelback.png";
     NightPanel(cr, m, m, w - 2 * m, h - 2 * m, r, small ? 2.2 : 3, dialog ? 0.94 : 0.85);
-    if (spec.a == kGlowPanel) {
+    if (asset.a == kGlowPanel) {
         // Warm light creeping in from the edges; the middle stays dark so white text reads.
         cairo_save(cr);
         RoundedRect(cr, m, m, w - 2 * m, h - 2 * m, r);
@@ -296,21 +296,21 @@ Canvas MakePanel(const AssetSpec& spec) {
     return c;
 }
 
-Canvas MakeBadge(const AssetSpec& spec) {
-    switch (spec.a) {
+Canvas MakeBadge(const AssetSpec& asset) {
+    switch (asset.a) {
     case kBadgePaused:
     case kBadgeGenerating: {
-        const int w = spec.a == kBadgePaused ? 340 : 460, h = 120;
+        const int w = asset.a == kBadgePaused ? 340 : 460, h = 120;
         Canvas c(w, h);
         cairo_t* cr = c.Cr();
         MarqueeSign(cr, 8, 8, w - 16, h - 16, 30, 28, 4.6);
         TextStyle title;
         title.face = Face::Title;
-        title.size = spec.a == kBadgePaused ? 42 : 32;
+        title.size = asset.a == kBadgePaused ? 42 : 32;
         title.shadow = 0.7;
         title.shadowOffset = 2;
-        title.size = FitSize(cr, spec.text, title, w - 90);
-        DrawText(cr, spec.text, w / 2.0, h / 2.0, title);
+        title.size = FitSize(cr, asset.text, title, w - 90);
+        DrawText(cr, asset.text, w / 2.0, h / 2.0, title);
         return c;
     }
     case kBadgeTick: {
@@ -339,7 +339,7 @@ Canvas MakeBadge(const AssetSpec& spec) {
         cairo_arc(cr, 24, 24, 18, 0, 2 * M_PI);
         SetColor(cr, palette::kIndigo);
         cairo_fill(cr);
-        if (spec.a == kBadgeMusic) {
+        if (asset.a == kBadgeMusic) {
             DrawIcon(cr, kIconNote, 24, 24, 24, palette::kIvory);
         } else {
             // A small speaker with sound waves.

@@ -8,13 +8,13 @@
 namespace assetgen {
 
 Canvas MakePointer();
-Canvas MakeSplashLogo(const AssetSpec& spec);
+Canvas MakeSplashLogo(const AssetSpec& asset);
 Canvas MakeLoadingBar(bool empty);
-Canvas MakeLoadingText(const AssetSpec& spec);
-Canvas MakeLogo(const AssetSpec& spec);
-Canvas MakeHeader(const AssetSpec& spec);
-Canvas MakePanel(const AssetSpec& spec);
-Canvas MakeBadge(const AssetSpec& spec);
+Canvas MakeLoadingText(const AssetSpec& asset);
+Canvas MakeLogo(const AssetSpec& asset);
+Canvas MakeHeader(const AssetSpec& asset);
+Canvas MakePanel(const AssetSpec& asset);
+Canvas MakeBadge(const AssetSpec& asset);
 Canvas MakeSlider();
 Canvas MakeMarker();
 Canvas MakeLevelBack();

@@ -261,11 +261,11 @@ void DrawIcon(cairo_t* cr, int icon, double cx, double cy, double size, Rgb colo
     cairo_restore(cr);
 }
 
-Canvas MakeButton(const AssetSpec& spec) {
-    const int style = spec.a;
-    const bool hover = spec.b & kMouseOver;
-    const bool on = spec.b & kOn;
-    const bool twoState = style == kCornerButton || spec.c == kIconEraser || spec.c == kIconMarker;
+Canvas MakeButton(const AssetSpec& asset) {
+    const int style = asset.a;
+    const bool hover = asset.b & kMouseOver;
+    const bool on = asset.b & kOn;
+    const bool twoState = style == kCornerButton || asset.c == kIconEraser || asset.c == kIconMarker;
     const ButtonGeometry g = GeometryOf(style);
     Canvas c(g.width, g.height);
     cairo_t* cr = c.Cr();
@@ -279,39 +279,39 @@ Canvas MakeButton(const AssetSpec& spec) {
     label.shadowOffset = style == kColumnButton || style == kCornerButton ? 1.0 : 1.5;
     const double midY = g.height / 2.0;
     if (style == kModeButton) {
-        ModeIllustration(cr, spec.c, g.width / 2.0, g.margin + 70);
+        ModeIllustration(cr, asset.c, g.width / 2.0, g.margin + 70);
         label.face = Face::Title;
         label.size = g.labelSize;
         label.color = hover ? Hex(0xFFF1C4) : palette::kIvory;
-        DrawText(cr, spec.text, g.width / 2.0, g.height - g.margin - 30, label);
+        DrawText(cr, asset.text, g.width / 2.0, g.height - g.margin - 30, label);
         return c;
     }
     if (style == kCornerButton) {
-        DrawIcon(cr, spec.c, 20, midY, 15, ink);
+        DrawIcon(cr, asset.c, 20, midY, 15, ink);
         Bulb(cr, 41, midY, 4, on, 2.2);
         return c;
     }
     if (style == kColumnButton) {
         const double iconX = twoState ? 20 : 22;
-        DrawIcon(cr, spec.c, iconX, midY, 17, ink);
+        DrawIcon(cr, asset.c, iconX, midY, 17, ink);
         const double textLeft = iconX + 12;
         const double room = (twoState ? g.width - 20 : g.width - g.margin - 6) - textLeft;
-        label.size = FitSize(cr, spec.text, label, room);
-        DrawText(cr, spec.text, textLeft + room / 2, midY, label);
+        label.size = FitSize(cr, asset.text, label, room);
+        DrawText(cr, asset.text, textLeft + room / 2, midY, label);
         if (twoState) {
             Bulb(cr, g.width - 13, midY, 3.6, on, 2.2);
         }
         return c;
     }
     const double room = g.width - 2 * g.margin - 2 * g.radius * 0.6;
-    label.size = FitSize(cr, spec.text, label, room);
-    DrawText(cr, spec.text, g.width / 2.0, midY, label);
+    label.size = FitSize(cr, asset.text, label, room);
+    DrawText(cr, asset.text, g.width / 2.0, midY, label);
     return c;
 }
 
-Canvas MakeCheckBox(const AssetSpec& spec) {
-    const bool hover = spec.b & kMouseOver;
-    const bool on = spec.b & kOn;
+Canvas MakeCheckBox(const AssetSpec& asset) {
+    const bool hover = asset.b & kMouseOver;
+    const bool on = asset.b & kOn;
     Canvas c(44, 44);
     cairo_t* cr = c.Cr();
     const ButtonGeometry g{44, 44, 4, 8, 0, 2.5};
@@ -323,9 +323,9 @@ Canvas MakeCheckBox(const AssetSpec& spec) {
     return c;
 }
 
-Canvas MakeArrow(const AssetSpec& spec) {
-    const bool hover = spec.b & kMouseOver;
-    const int dir = spec.a; // 0 left, 1 right, 2 up, 3 down
+Canvas MakeArrow(const AssetSpec& asset) {
+    const bool hover = asset.b & kMouseOver;
+    const int dir = asset.a; // 0 left, 1 right, 2 up, 3 down
     const int size = dir < 2 ? 60 : 46;
     Canvas c(size, size);
     cairo_t* cr = c.Cr();
@@ -354,9 +354,9 @@ Canvas MakeArrow(const AssetSpec& spec) {
     return c;
 }
 
-Canvas MakeToggle(const AssetSpec& spec) {
-    const bool hover = spec.b & kMouseOver;
-    const bool on = spec.b & kOn;
+Canvas MakeToggle(const AssetSpec& asset) {
+    const bool hover = asset.b & kMouseOver;
+    const bool on = asset.b & kOn;
     const ButtonGeometry g{120, 50, 5, 20, 18, 2.5};
     Canvas c(g.width, g.height);
     cairo_t* cr = c.Cr();
@@ -370,8 +370,8 @@ Canvas MakeToggle(const AssetSpec& spec) {
     return c;
 }
 
-Canvas MakeBackgroundChoice(const AssetSpec& spec) {
-    const bool hover = spec.b & kMouseOver;
+Canvas MakeBackgroundChoice(const AssetSpec& asset) {
+    const bool hover = asset.b & kMouseOver;
     const int w = 176, h = 136;
     Canvas c(w, h);
     cairo_t* cr = c.Cr();
@@ -381,8 +381,8 @@ Canvas MakeBackgroundChoice(const AssetSpec& spec) {
     cairo_save(cr);
     RoundedRect(cr, ix, iy, iw, ih, 7);
     cairo_clip(cr);
-    if (spec.a >= 1 && spec.a <= 5) {
-        const Canvas& bg = BackgroundCanvas(spec.a);
+    if (asset.a >= 1 && asset.a <= 5) {
+        const Canvas& bg = BackgroundCanvas(asset.a);
         cairo_translate(cr, ix, iy);
         cairo_scale(cr, iw / bg.Width(), ih / bg.Height());
         cairo_set_source_surface(cr, bg.Surface(), 0, 0);
@@ -409,7 +409,7 @@ Canvas MakeBackgroundChoice(const AssetSpec& spec) {
         label.face = Face::Label;
         label.size = 22;
         label.shadow = 0.8;
-        DrawText(cr, spec.text, w / 2.0, h / 2.0, label);
+        DrawText(cr, asset.text, w / 2.0, h / 2.0, label);
     }
     cairo_restore(cr);
     if (hover) {

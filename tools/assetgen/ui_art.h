@@ -8,10 +8,10 @@ namespace assetgen {
 
 void DrawIcon(cairo_t* cr, int icon, double cx, double cy, double size, Rgb color);
 
-Canvas MakeButton(const AssetSpec& spec);
-Canvas MakeCheckBox(const AssetSpec& spec);
-Canvas MakeArrow(const AssetSpec& spec);
-Canvas MakeToggle(const AssetSpec& spec);
-Canvas MakeBackgroundChoice(const AssetSpec& spec);
+Canvas MakeButton(const AssetSpec& asset);
+Canvas MakeCheckBox(const AssetSpec& asset);
+Canvas MakeArrow(const AssetSpec& asset);
+Canvas MakeToggle(const AssetSpec& asset);
+Canvas MakeBackgroundChoice(const AssetSpec& asset);
 
 } // namespace assetgen

@@ -1,4 +1,4 @@
-#include "tools/assetgen/specimen.h"
+#include "tools/assetgen/proof_sheets.h"
 
 #include "tools/assetgen/asset_manifest.h"
 #include "tools/assetgen/backgrounds.h"
@@ -140,7 +140,7 @@ std::map<int, FntGlyph> ParseFontDescription(const std::string& text) {
     return glyphs;
 }
 
-Canvas MakeFontSpecimen(int size) {
+Canvas MakeFontProof(int size) {
     const LoadedFont font = Load(size);
     const std::string lines[] = {"Lattice Marquee 12:34 - Fill-in, Jigsaw & Cipher!",
                                  "The quick brown fox jumps over the lazy dog.",
@@ -167,7 +167,7 @@ Canvas MakeFontSpecimen(int size) {
     return c;
 }
 
-Canvas MakeTileSpecimen() {
+Canvas MakeTileProof() {
     const LoadedFont letters = Load(25);
     const LoadedFont small = Load(13);
     const LoadedFont numbers = Load(16);
@@ -213,10 +213,10 @@ Canvas MakeTileSpecimen() {
 
 namespace {
 
-const AssetSpec& Spec(const std::string& folder, const std::string& file) {
-    for (const AssetSpec& spec : AssetManifest()) {
-        if (spec.folder == folder && spec.file == file) {
-            return spec;
+const AssetSpec& ManifestEntry(const std::string& folder, const std::string& file) {
+    for (const AssetSpec& asset : AssetManifest()) {
+        if (asset.folder == folder && asset.file == file) {
+            return asset;
         }
     }
     throw std::runtime_error("no manifest entry " + folder + "/" + file);
@@ -312,16 +312,16 @@ Canvas MakeGameScreenMock() {
                                     "checkpuzzle.png", "clear2On.png", "highlightMO.png"};
     double y = 25;
     for (int i = 0; i < 6; ++i) {
-        const Canvas button = MakeButton(Spec(kMenus, column_buttons[i]));
+        const Canvas button = MakeButton(ManifestEntry(kMenus, column_buttons[i]));
         Put(cr, button, 924, y + (i >= 4 ? 28 : 0));
         y += button.Height() + 6;
     }
-    const Canvas sound = MakeButton(Spec(kMenus, "soundOn.png"));
+    const Canvas sound = MakeButton(ManifestEntry(kMenus, "soundOn.png"));
     Put(cr, sound, 1024 - sound.Width(), 0);
     const std::string time = "Time 03:27";
     DrawBitmapText(cr, timer, time, 881 - Width(timer, time), 15, {1, 1, 1}, true);
-    PutCentred(cr, MakePanel(Spec(kGraphics, "helptextback2.png")), 653, 716);
-    PutCentred(cr, MakePanel(Spec(kGraphics, "helptextback.png")), 653, 716 - 100);
+    PutCentred(cr, MakePanel(ManifestEntry(kGraphics, "helptextback2.png")), 653, 716);
+    PutCentred(cr, MakePanel(ManifestEntry(kGraphics, "helptextback.png")), 653, 716 - 100);
     DrawBitmapText(cr, big, "Across: 7", 423, 600, {1, 1, 1}, true);
     DrawBitmapText(cr, big, "Down: 5", 883 - Width(big, "Down: 5"), 600, {1, 1, 1}, true);
     const std::string lines[] = {"Click a word in the list, then click",
@@ -337,11 +337,11 @@ Canvas MakeTitleScreenMock() {
     Canvas c(1024, 768);
     cairo_t* cr = c.Cr();
     Put(cr, BackgroundCanvas(7), 0, 0);
-    PutCentred(cr, MakeLogo(Spec(kGraphics, "logo.png")), 512, 130);
+    PutCentred(cr, MakeLogo(ManifestEntry(kGraphics, "logo.png")), 512, 130);
     double y = 270;
     for (const char* name : {"play.png", "helpMO.png", "options.png", "highscore.png", "exit.png",
                              "changeplayer.png"}) {
-        const Canvas button = MakeButton(Spec(kMenus, name));
+        const Canvas button = MakeButton(ManifestEntry(kMenus, name));
         Put(cr, button, (1024 - button.Width()) / 2, y);
         y += button.Height() + 10;
     }
@@ -356,13 +356,13 @@ Canvas MakeLevelScreenMock() {
     Canvas c(1024, 768);
     cairo_t* cr = c.Cr();
     Put(cr, BackgroundCanvas(6), 0, 0);
-    PutCentred(cr, MakeHeader(Spec(kGraphics, "selectlevel.png")), 512, 95);
+    PutCentred(cr, MakeHeader(ManifestEntry(kGraphics, "selectlevel.png")), 512, 95);
     const LoadedFont title = Load(25);
     DrawBitmapText(cr, title, "Fill-in", 10, 10, {1, 1, 1}, true);
     const LoadedFont text = Load(16);
     const Canvas back = MakeLevelBack();
     const Canvas glow = MakeLevelHighlight();
-    const Canvas tick = MakeBadge(Spec(kGraphics, "check.png"));
+    const Canvas tick = MakeBadge(ManifestEntry(kGraphics, "check.png"));
     for (int item = 0; item < 8; ++item) {
         const double cx = 113 + 100 + 200 * (item % 4), cy = 20 + (item < 4 ? 217 : 360);
         PutCentred(cr, back, cx, cy);
@@ -394,27 +394,27 @@ Canvas MakeLevelScreenMock() {
         DrawBitmapText(cr, text, "Cells: 1" + std::to_string(20 + item * 7), cx + 18, cy + 22,
                        {1, 1, 1}, true);
     }
-    const Canvas left = MakeArrow(Spec(kMenus, "arrowLeft.png"));
-    const Canvas right = MakeArrow(Spec(kMenus, "arrowRightMO.png"));
+    const Canvas left = MakeArrow(ManifestEntry(kMenus, "arrowLeft.png"));
+    const Canvas right = MakeArrow(ManifestEntry(kMenus, "arrowRightMO.png"));
     Put(cr, left, 512 - 95 - left.Width() / 2, 470);
     Put(cr, right, 512 + 95 - right.Width() / 2, 470);
-    const Canvas play = MakeButton(Spec(kMenus, "playsmall.png"));
-    const Canvas backButton = MakeButton(Spec(kMenus, "backsmall.png"));
+    const Canvas play = MakeButton(ManifestEntry(kMenus, "playsmall.png"));
+    const Canvas backButton = MakeButton(ManifestEntry(kMenus, "backsmall.png"));
     const double rowWidth = play.Width() + 15 + backButton.Width();
     Put(cr, play, 512 - rowWidth / 2, 570);
     Put(cr, backButton, 512 - rowWidth / 2 + play.Width() + 15, 570);
-    Put(cr, MakeButton(Spec(kMenus, "loadsavegame.png")), 412, 690);
+    Put(cr, MakeButton(ManifestEntry(kMenus, "loadsavegame.png")), 412, 690);
     // A question on top, as the yes/no dialog shows it.
     cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
     cairo_paint(cr);
-    const Canvas panel = MakePanel(Spec(kGraphics, "inputlong.png"));
+    const Canvas panel = MakePanel(ManifestEntry(kGraphics, "inputlong.png"));
     const double dx = (1024 - panel.Width()) / 2, dy = (768 - panel.Height()) / 2;
     Put(cr, panel, dx, dy);
     const std::string question = "Do you really want to delete this file?";
     DrawBitmapText(cr, Load(20), question, std::round(512 - Width(Load(20), question) / 2), dy + 40,
                    {1, 1, 1}, true);
-    const Canvas yes = MakeButton(Spec(kMenus, "YesMO.png"));
-    const Canvas no = MakeButton(Spec(kMenus, "No.png"));
+    const Canvas yes = MakeButton(ManifestEntry(kMenus, "YesMO.png"));
+    const Canvas no = MakeButton(ManifestEntry(kMenus, "No.png"));
     Put(cr, yes, 512 - 25 - yes.Width(), dy + panel.Height() - 20 - yes.Height());
     Put(cr, no, 512 + 25, dy + panel.Height() - 20 - no.Height());
     return c;

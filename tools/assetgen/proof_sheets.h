@@ -17,8 +17,8 @@ struct FntGlyph {
 // Parses a font description the way the game does; throws when it finds no characters.
 std::map<int, FntGlyph> ParseFontDescription(const std::string& text);
 
-Canvas MakeFontSpecimen(int size);
-Canvas MakeTileSpecimen();
+Canvas MakeFontProof(int size);
+Canvas MakeTileProof();
 // Whole screens put together from the generated pieces at the places the game draws them.
 Canvas MakeGameScreenMock();
 Canvas MakeTitleScreenMock();
