@@ -18,7 +18,8 @@ quit
 EOS
 "$game" --script "$rundir/ok.lms" || fail "scripted run exited with $?"
 [ -f "$rundir/out.png" ] || fail "no screenshot"
-size=$(python3 -c "import struct,sys; d=open(sys.argv[1],'rb').read(24); print(*struct.unpack('>II', d[16:24]))" "$rundir/out.png")
+png_number() { od -An -tu1 -j "$2" -N4 "$1" | awk '{print $1*16777216 + $2*65536 + $3*256 + $4}'; }
+size="$(png_number "$rundir/out.png" 16) $(png_number "$rundir/out.png" 20)"
 [ "$size" = "1024 768" ] || fail "screenshot is $size"
 [ -f "$shared/goodexit.dat" ] || fail "no goodexit.dat"
 [ "$(stat -c %a "$shared")" = 700 ] || fail "shared folder is not private"
