@@ -5,6 +5,7 @@
 #include "platform/render.h"
 #include "platform/system.h"
 #include "shell/globals.h"
+#include "toolkit/text_helpers.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -98,6 +99,7 @@ void ShowMessageBox(const std::string& message, int width, int height) {
     platform::SetImageFont(nullptr);
     FlushKeysAndMouse();
     int lineHeight = platform::TextHeight("ABCXYZ");
+    auto lines = WrapLines(SplitLines(message), static_cast<float>(width - 20), nullptr, 1.0f);
     // A script or headless run has nobody to press a key: show the box for one frame only.
     bool waitForKey = !platform::Headless();
     do {
@@ -112,9 +114,17 @@ void ShowMessageBox(const std::string& message, int width, int height) {
         platform::DrawLine(x, y + height, x + width, y + height);
         platform::DrawLine(x, y, x, y + height);
         platform::DrawLine(x + width, y, x + width, y + height);
-        int lineY = y + 10;
-        platform::SetColor(0, 220, 220);
-        platform::DrawText(message, (ScreenWidth - platform::TextWidth(message)) / 2.0f, lineY);
+        float lineY = static_cast<float>(y + 10);
+        for (const std::string& line : lines) {
+            float lineX = (ScreenWidth - platform::TextWidth(line)) / 2.0f;
+            platform::SetColor(0, 0, 0);
+            platform::SetAlpha(0.5f);
+            platform::DrawText(line, lineX + 1, lineY + 1);
+            platform::SetAlpha(1);
+            platform::SetColor(0, 220, 220);
+            platform::DrawText(line, lineX, lineY);
+            lineY += static_cast<float>(lineHeight);
+        }
         const std::string press = "<press any key>";
         platform::SetColor(0, 220, 0);
         platform::DrawText(press, (ScreenWidth - platform::TextWidth(press)) / 2.0f,
