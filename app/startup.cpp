@@ -8,6 +8,7 @@
 #include "platform/render.h"
 #include "platform/system.h"
 #include "shell/audio_loading.h"
+#include "shell/random.h"
 #include "shell/sound_bank.h"
 #include "shell/error_report.h"
 #include "shell/game.h"
@@ -93,7 +94,7 @@ void ModuleInitialisation() {
     if (!platform::AcquireSingleInstanceLock("Lattice Marquee")) {
         std::exit(0);
     }
-    std::srand(static_cast<unsigned>(platform::MilliSecs()));
+    SeedRnd(static_cast<uint32_t>(platform::MilliSecs()));
 }
 
 void MainBody() {

@@ -1,9 +1,8 @@
 #include "puzzle/grid_assets.h"
 
+#include "shell/random.h"
 #include "toolkit/game_image.h"
 #include "toolkit/toolkit_globals.h"
-
-#include <random>
 
 namespace {
 ImagePtr FindIn(const std::shared_ptr<TImageBank>& bank, const std::string& name) {
@@ -22,6 +21,5 @@ ImagePtr FindWallImage(const std::string& name) {
 }
 
 int GridRandom(int lo, int hi) {
-    static std::mt19937 generator{std::random_device{}()};
-    return std::uniform_int_distribution<int>(lo, hi)(generator);
+    return Rand(lo, hi);
 }

@@ -3,13 +3,14 @@
 #include "shell/channel_array.h"
 #include "shell/game.h"
 #include "shell/game_sound.h"
+#include "shell/random.h"
 
 #include <cstdlib>
 
 namespace {
 
 int GameRoll(int n) {
-    return 1 + std::rand() % n;
+    return Rand(1, n);
 }
 
 } // namespace

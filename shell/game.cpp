@@ -7,6 +7,7 @@
 #include "shell/error_report.h"
 #include "shell/game_settings.h"
 #include "shell/ini_file.h"
+#include "shell/random.h"
 #include "shell/screen.h"
 #include "toolkit/game_image.h"
 #include "toolkit/mouse_pointer.h"
@@ -88,7 +89,7 @@ void TGame::SetLevelsPath(const std::string& p) { LevelsPath = WithSlash(p); }
 
 void TGame::Init(int audioChoice, int) {
     InitStage = 1;
-    std::srand(static_cast<unsigned>(platform::MilliSecs()));
+    SeedRnd(static_cast<uint32_t>(platform::MilliSecs()));
     FixedRateLogic.Label = "Ticks   ";
     LogicTime.Label = "Logic   ";
     DrawTime.Label = "Draw    ";

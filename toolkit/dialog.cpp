@@ -5,6 +5,7 @@
 #include "shell/channel_array.h"
 #include "shell/game_sound.h"
 #include "shell/globals.h"
+#include "shell/random.h"
 #include "toolkit/animation.h"
 #include "toolkit/button.h"
 #include "toolkit/color.h"
@@ -15,7 +16,6 @@
 #include "toolkit/sprite.h"
 
 #include <algorithm>
-#include <random>
 
 std::string DialogMenuSoundMO = "buttonMO";
 std::string DialogMenuSoundClick = "buttonclick";
@@ -28,8 +28,7 @@ std::vector<TDialog*>& OpenDialogs() {
 }
 
 int RandomSlideDirection() {
-    static std::mt19937 generator(std::random_device{}());
-    return std::uniform_int_distribution<int>(1, 4)(generator);
+    return Rand(1, 4);
 }
 } // namespace
 

@@ -8,19 +8,14 @@
 #include "toolkit/draw_helpers.h"
 #include "toolkit/game_image.h"
 
+#include "shell/random.h"
+
 #include <cmath>
-#include <random>
 
 namespace {
 // Decorative randomness only (start positions of animations and rotations).
 float RandomFloat(float low, float high) {
-    static std::mt19937 generator(std::random_device{}());
-    if (!(high > low)) {
-        return low;
-    }
-    std::uniform_real_distribution<float> distribution(low, high);
-    float value = distribution(generator);
-    return value < high ? value : low;
+    return Rnd(low, high);
 }
 
 float RoundCoord(float value) {
