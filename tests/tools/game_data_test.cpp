@@ -1,5 +1,7 @@
 // The committed text data ships in the shape the game reads: every text the game looks up has a
 // sentence, and the default settings hold every framework key in order.
+#include "game_text_keys.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -60,78 +62,7 @@ std::map<std::string, std::vector<std::string>> ReadGameText() {
 }
 
 TEST(GameData, EveryLookedUpTextHasASentence) {
-    std::vector<std::string> keys = {"Data Pak Error",
-                                     "Time Field",
-                                     "Choose Player",
-                                     "Enter Name",
-                                     "Name Error",
-                                     "Player Delete Player",
-                                     "Player No More",
-                                     "Player One Player",
-                                     "Failed Read Directory",
-                                     "Version",
-                                     "Welcome Message",
-                                     "Could Not Create File",
-                                     "Could Not Read File",
-                                     "Ciphers Field",
-                                     "Horizontal Length Field",
-                                     "Vertical Length Field",
-                                     "Letters Field",
-                                     "Template Field",
-                                     "Jigsaw Preview",
-                                     "Check Button Information",
-                                     "Clear Button Information",
-                                     "Highlight Button Information",
-                                     "Hint Button Information",
-                                     "Menu Button Information",
-                                     "Music Button Information",
-                                     "Undo Button Information",
-                                     "Clear Information",
-                                     "Fillin Information",
-                                     "Jigsaw Information",
-                                     "Cipher Information",
-                                     "Editor Message 1",
-                                     "Clear Puzzle",
-                                     "Delete File",
-                                     "Editor Error Empty",
-                                     "Editor Error Not Valid",
-                                     "Editor Error Unsolvable",
-                                     "Editor Error Unused Cells",
-                                     "Enter Layout Name",
-                                     "Enter Save Name",
-                                     "Exit Editor",
-                                     "Exit Playing",
-                                     "Finished Puzzle Message",
-                                     "Highscore Place",
-                                     "Reshuffle Puzzle",
-                                     "Restart Puzzle",
-                                     "Failed Save File",
-                                     "Fillin Name",
-                                     "Jigsaw Name",
-                                     "Cipher Name",
-                                     "Fillin Message 1",
-                                     "Fillin Message 2",
-                                     "Jigsaw Message 1",
-                                     "Jigsaw Message 2",
-                                     "Cipher Message 1",
-                                     "Cipher Message 2",
-                                     "No Layouts",
-                                     "Cells Field",
-                                     "Choose Savegame",
-                                     "Choose Layout",
-                                     "Options Background Field",
-                                     "Options Clue Field",
-                                     "Options Fullscreen Field",
-                                     "Options Jigsaw Highlight Field",
-                                     "Options Music Field",
-                                     "Options Sound Field",
-                                     "Options Time Field",
-                                     "Help Message Fillin",
-                                     "Help Message Jigsaw",
-                                     "Help Message Cipher",
-                                     "Clear Highscore",
-                                     "Name",
-                                     "Time"};
+    std::vector<std::string> keys = GameTextKeys();
     for (int i = 1; i <= 10; ++i) {
         keys.push_back("Highscore Name " + std::to_string(i));
     }
