@@ -293,27 +293,20 @@ int TSprite::FrameToDraw() const {
 
 // ---- movement ----
 
+void TSprite::MovePoint(float& px, float& py) {
+    px += dx * Delta;
+    py += dy * Delta;
+    dx += xgravity * Delta;
+    dy += ygravity * Delta;
+}
+
 int TSprite::Move() {
-    x += dx * Delta;
-    y += dy * Delta;
-    if (xgravity != 0) {
-        dx += xgravity * Delta;
-    }
-    if (ygravity != 0) {
-        dy += ygravity * Delta;
-    }
+    MovePoint(x, y);
     return 0;
 }
 
 int TSprite::MoveOriginalCoords() {
-    ox += dx * Delta;
-    oy += dy * Delta;
-    if (xgravity != 0) {
-        dx += xgravity * Delta;
-    }
-    if (ygravity != 0) {
-        dy += ygravity * Delta;
-    }
+    MovePoint(ox, oy);
     return 0;
 }
 

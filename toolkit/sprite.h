@@ -127,6 +127,8 @@ public:
     virtual float Width();
 
 protected:
+    // Moves a point by the velocity and lets gravity act on the velocity.
+    void MovePoint(float& px, float& py);
     // The frame to show: the animation's while its clock runs, else ImageFrame.
     int FrameToDraw() const;
     // Shadow and image at the sprite position; round: whole pixels; scrolled: minus the game's
