@@ -1,3 +1,4 @@
+#include "framework_settings_keys.h"
 #include "shell/error_report.h"
 #include "shell/game.h"
 #include "shell/game_settings.h"
@@ -15,29 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kFrameworkKeys[] = {"VERSION NO",
-                                      "FULL SCREEN",
-                                      "SOUND",
-                                      "MUSIC",
-                                      "SPEECH",
-                                      "SOUND VOLUME",
-                                      "MUSIC VOLUME",
-                                      "SPEECH VOLUME",
-                                      "FADE",
-                                      "PARTICLES",
-                                      "PORTAL SPLASH",
-                                      "PORTAL SPLASH2",
-                                      "INTRO",
-                                      "VSYNC",
-                                      "DRIVER",
-                                      "SOUND DRIVER",
-                                      "FULL SCREEN PROCESS PRIORITY",
-                                      "FULL SCREEN THREAD PRIORITY",
-                                      "WINDOWED PROCESS PRIORITY",
-                                      "WINDOWED THREAD PRIORITY",
-                                      "PROFILE NAME",
-                                      "REGION",
-                                      "SUB-REGION"};
+const std::vector<std::string>& kFrameworkKeys = FrameworkSettingsKeys();
 
 const char* const kDefaults = "VERSION NO=0.1\r\n"
                               "FULL SCREEN=0\r\n"
@@ -128,8 +107,8 @@ TEST_F(SettingsTest, FillListsTheTwentyThreeKeysWithTheGameValues) {
     Game.ProfileName = "Ann";
     Game.Particles = 35;
     Game.IniFill();
-    ASSERT_EQ(Game.Ini->Count(), std::size(kFrameworkKeys));
-    for (size_t i = 0; i < std::size(kFrameworkKeys); ++i) {
+    ASSERT_EQ(Game.Ini->Count(), kFrameworkKeys.size());
+    for (size_t i = 0; i < kFrameworkKeys.size(); ++i) {
         EXPECT_EQ(Game.Ini->Lines[i].Name, kFrameworkKeys[i]);
     }
     EXPECT_EQ(Game.Ini->Get("Version No"), "0.1");
@@ -138,7 +117,7 @@ TEST_F(SettingsTest, FillListsTheTwentyThreeKeysWithTheGameValues) {
     EXPECT_EQ(Game.Ini->Get("Profile Name"), "Ann");
     EXPECT_EQ(Game.Ini->Get("Particles"), "35");
     Game.IniFill(); // filling again replaces, never appends
-    EXPECT_EQ(Game.Ini->Count(), std::size(kFrameworkKeys));
+    EXPECT_EQ(Game.Ini->Count(), kFrameworkKeys.size());
 }
 
 TEST_F(SettingsTest, FirstRunWritesExactlyTheKnownKeysInOrder) {
@@ -146,7 +125,7 @@ TEST_F(SettingsTest, FirstRunWritesExactlyTheKnownKeysInOrder) {
     StartSettings();
     std::string written = Read(SettingsPath());
     auto keys = KeysOf(written);
-    ASSERT_EQ(keys.size(), std::size(kFrameworkKeys)) << written;
+    ASSERT_EQ(keys.size(), kFrameworkKeys.size()) << written;
     for (size_t i = 0; i < keys.size(); ++i) {
         EXPECT_EQ(keys[i], kFrameworkKeys[i]);
     }
@@ -191,7 +170,7 @@ TEST_F(SettingsTest, DamagedFilesGiveUsableValues) {
     }
     Write(SettingsPath(), junk);
     FrameworkSettingsStart(Game);
-    EXPECT_EQ(KeysOf(Read(SettingsPath())).size(), std::size(kFrameworkKeys));
+    EXPECT_EQ(KeysOf(Read(SettingsPath())).size(), kFrameworkKeys.size());
 
     Write(SharedFile("config.ini"), "BACKGROUNDTYPE=9\nSHOWTIMER=-1\nFILLINHIGHLIGHT=0\n");
     GameSettingsStart();

@@ -1,5 +1,6 @@
 // The committed text data ships in the shape the game reads: every text the game looks up has a
 // sentence, and the default settings hold every framework key in order.
+#include "framework_settings_keys.h"
 #include "game_text_keys.h"
 
 #include <gtest/gtest.h>
@@ -94,29 +95,7 @@ TEST(GameData, HelpBoxTextsFitTwoShortLines) {
 }
 
 TEST(GameData, DefaultSettingsHoldEveryFrameworkKeyInOrder) {
-    const std::vector<std::string> expected = {"VERSION NO",
-                                               "FULL SCREEN",
-                                               "SOUND",
-                                               "MUSIC",
-                                               "SPEECH",
-                                               "SOUND VOLUME",
-                                               "MUSIC VOLUME",
-                                               "SPEECH VOLUME",
-                                               "FADE",
-                                               "PARTICLES",
-                                               "PORTAL SPLASH",
-                                               "PORTAL SPLASH2",
-                                               "INTRO",
-                                               "VSYNC",
-                                               "DRIVER",
-                                               "SOUND DRIVER",
-                                               "FULL SCREEN PROCESS PRIORITY",
-                                               "FULL SCREEN THREAD PRIORITY",
-                                               "WINDOWED PROCESS PRIORITY",
-                                               "WINDOWED THREAD PRIORITY",
-                                               "PROFILE NAME",
-                                               "REGION",
-                                               "SUB-REGION"};
+    const std::vector<std::string>& expected = FrameworkSettingsKeys();
     const std::vector<std::string> lines = Lines(DataDir() / "default.ini");
     ASSERT_EQ(lines.size(), expected.size());
     std::map<std::string, std::string> values;
