@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "screens/screen_registry.h"
 
 #include "app/exit_game.h"
 #include "app/first_screen.h"
@@ -7,9 +8,8 @@
 #include "platform/clock.h"
 #include "platform/render.h"
 #include "platform/system.h"
+#include "puzzle/wall_choice.h"
 #include "shell/audio_loading.h"
-#include "shell/random.h"
-#include "shell/sound_bank.h"
 #include "shell/error_report.h"
 #include "shell/game.h"
 #include "shell/game_settings.h"
@@ -17,13 +17,14 @@
 #include "shell/loading_screen.h"
 #include "shell/pak_file.h"
 #include "shell/profile.h"
+#include "shell/random.h"
+#include "shell/sound_bank.h"
 #include "shell/transitions.h"
 #include "toolkit/bitmap_font.h"
 #include "toolkit/game_image.h"
 #include "toolkit/mouse_pointer.h"
 #include "toolkit/ql_mouse.h"
 #include "toolkit/toolkit_globals.h"
-#include "puzzle/wall_choice.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -32,16 +33,36 @@
 
 std::string ResourcePath;
 std::shared_ptr<QLLoadingScreen> LoadingScreen;
-std::shared_ptr<TScreen> TitleScreen;
 
 namespace {
-const char* const BankImages[] = {
-    "levelback",       "levelhighlight",   "check",           "textback",       "helptextback",
-    "helptextback2",   "paused",           "generating",      "music",          "sound",
-    "blackback",       "input",            "inputlong",       "helpimage",      "helpimage2",
-    "helpimage3",      "manager",          "menu",            "cellcipher",     "cell",
-    "block",           "wordbox",          "wordbox2",        "piecebox",       "cellnormalsmall",
-    "cellmarblesmall", "cellnormalsmall2", "cellmarblesmall2"};
+const char* const BankImages[] = {"levelback",
+                                  "levelhighlight",
+                                  "check",
+                                  "textback",
+                                  "helptextback",
+                                  "helptextback2",
+                                  "paused",
+                                  "generating",
+                                  "music",
+                                  "sound",
+                                  "blackback",
+                                  "input",
+                                  "inputlong",
+                                  "helpimage",
+                                  "helpimage2",
+                                  "helpimage3",
+                                  "manager",
+                                  "menu",
+                                  "cellcipher",
+                                  "cell",
+                                  "block",
+                                  "wordbox",
+                                  "wordbox2",
+                                  "piecebox",
+                                  "cellnormalsmall",
+                                  "cellmarblesmall",
+                                  "cellnormalsmall2",
+                                  "cellmarblesmall2"};
 
 const char* const ArchiveImages[] = {"gamescreen1", "gamescreen2", "gamescreen3",
                                      "gamescreen4", "gamescreen5", "playscreen",
@@ -152,7 +173,8 @@ void StartSplash(int sound, int withBackground) {
     }
     std::shared_ptr<platform::AudioSample> chime;
     if (sound) {
-        chime = platform::LoadSound(Game.DataPrefix + "data/sound/splash.wav", platform::SOUND_LOOP);
+        chime =
+            platform::LoadSound(Game.DataPrefix + "data/sound/splash.wav", platform::SOUND_LOOP);
     }
     FlushKeysAndMouse();
     TFade fade;
@@ -219,9 +241,8 @@ void LoadAssets() {
     step();
 
     for (const char* name : ArchiveImages) {
-        std::string file = std::string(name) + (std::string(name).rfind("particle", 0) == 0
-                                                     ? ".png"
-                                                     : ".jpg");
+        std::string file =
+            std::string(name) + (std::string(name).rfind("particle", 0) == 0 ? ".png" : ".jpg");
         auto image = PakManager->GetImage(file, -1);
         if (!image) {
             ShowError("Error loading bitmap " + file, 1);

@@ -52,6 +52,16 @@ public:
     bool IsMouseOver() const;
     bool IsMouseOverJigsaw() const;
 
+    // Frame logic (crossword_logic.cpp): the mode's cell rule, then the flash animation.
+    int Logic();
+    int LogicAnimations();
+    void StartIncorrectAnimation();   // 3000 ms flash of a wrong entry
+    void StartCannotPlaceAnimation(); // 1000 ms flash of a refused jigsaw place
+    // Cell rules of the modes (fillin_rules.cpp, jigsaw_rules.cpp, cipher_rules.cpp).
+    int LogicFillin();
+    int LogicJigsaw();
+    int LogicCipher();
+
     // Walls of an empty cell from its neighbours (cell_walls.cpp).
     void SetupDrawWall();
     void SetupDrawWallImage();

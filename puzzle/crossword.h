@@ -99,6 +99,20 @@ public:
     int DrawFillinWords();
     int DrawJigsaw();
 
+    // Generation (puzzle_generation.cpp): 0 filled, 1 accepted with an unfilled cell, 2 gave up.
+    int GeneratePuzzle(const std::string& layoutPath);
+    int GenerateCiphers();
+    int GenerateJigsaw();
+
+    // Frame logic (crossword_logic.cpp) and the grid-level rule of each mode (fillin_rules.cpp,
+    // jigsaw_rules.cpp, cipher_rules.cpp).
+    int Logic();
+    int LogicCells();
+    int LogicWords();
+    int LogicFillin();
+    int LogicJigsaw();
+    int LogicCipher();
+
     // Saved-game grid record (grid_record.cpp). Load runs the Fill-in marks when gameType is 2.
     int Save(std::ostream* stream) const;
     int Load(std::istream* stream, int gameType = 0);

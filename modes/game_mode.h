@@ -1,0 +1,92 @@
+#pragma once
+// The mode contract the play controller drives, and the common behaviour of the three play modes:
+// the grid, its undo history, the puzzle as generated, help box, saving and loading.
+
+#include "puzzle/grid_types.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class TCrosswordHighScoreList;
+
+namespace gametype {
+constexpr int Editor = 1;
+constexpr int Fillin = 2;
+constexpr int Jigsaw = 3;
+constexpr int Cipher = 4;
+} // namespace gametype
+
+class TGameMode {
+public:
+    int GameType = 0;
+    bool ShowHelpMessage = false;
+
+    virtual ~TGameMode() = default;
+
+    virtual int AddUndo() { return 0; }
+    virtual int Check() { return 0; }
+    virtual int Clear() { return 0; }
+    virtual int Draw() { return 0; }
+    virtual std::shared_ptr<TCrosswordHighScoreList> GetHighscoreList() { return nullptr; }
+    virtual int Init(const std::string& levelPath, int isCustom);
+    virtual int IsGameFinished() { return 0; }
+    virtual int LoadGame(const std::string& /*path*/) { return 0; }
+    virtual int Logic() { return 0; }
+    virtual int Reset() { return 0; }
+    virtual int ResetHintTimer(int /*value*/) { return 0; }
+    virtual int SaveGame(const std::string& /*path*/) { return 0; }
+    virtual int Shuffle() { return 0; }
+    virtual int StopHelpMessage();
+    virtual int Undo() { return 0; }
+};
+
+// One undo step: a deep copy of the whole grid. TFillinUndo, TJigsawUndo and TCipherUndo are the
+// same shape, so they share this class.
+class TCrosswordUndo {
+public:
+    CrosswordPtr Crossword;
+
+    void Clear();
+    void SetFromCurrentValues(const class TPlayMode& mode);
+    void SetAsCurrentValues(TPlayMode& mode) const;
+};
+using TFillinUndo = TCrosswordUndo;
+using TJigsawUndo = TCrosswordUndo;
+using TCipherUndo = TCrosswordUndo;
+using UndoPtr = std::shared_ptr<TCrosswordUndo>;
+
+// What Fill-in, Jigsaw and Cipher have in common. Each mode supplies its rules through the
+// virtual operations and the few hooks at the end.
+class TPlayMode : public TGameMode {
+public:
+    CrosswordPtr Crossword;
+    UndoPtr OriginalPuzzle;
+    std::shared_ptr<std::vector<UndoPtr>> UndoList; // oldest first; none until the first AddUndo
+
+    int AddUndo() override;
+    int Clear() override;
+    int Draw() override;
+    int Init(const std::string& levelPath, int isCustom) override;
+    int LoadGame(const std::string& path) override;
+    int Logic() override;
+    int Reset() override;
+    int SaveGame(const std::string& path) override;
+    int Shuffle() override;
+    int Undo() override;
+
+    virtual int AddOriginalUndo();
+    virtual int ClearUndoes();
+    virtual int DrawHelpMessage();
+    virtual int DrawTextMessage(const std::string& textKey, bool highlighted);
+    virtual int LoadSaveGame(const std::string& path);
+    virtual int ManageAnimations() { return 0; }
+
+protected:
+    // Mode hooks.
+    virtual std::string SaveExtension() const = 0;      // ".fsave", ".jsave", ".csave"
+    virtual std::string SaveHeader() const = 0;         // first line of the saved game
+    virtual std::string HelpTextKey() const = 0;        // "Fillin Information" ...
+    virtual bool HasClearMode() const { return false; } // Fill-in and Cipher: the eraser
+    virtual int PrepareShuffledPuzzle() { return 0; }   // cipher key / jigsaw pieces
+};
