@@ -19,6 +19,7 @@ enum class Recipe {
     LoadingBarEmpty,
     LoadingText,
     Logo,
+    Icon,
     Header,
     Panel,
     Cell,
@@ -230,6 +231,7 @@ inline void AddGraphics(std::vector<AssetSpec>& out) {
     Add(out, kGraphics, "loadingbarempty.png", Recipe::LoadingBarEmpty);
     Add(out, kGraphics, "loading.png", Recipe::LoadingText, "Loading");
     Add(out, kGraphics, "logo.png", Recipe::Logo, "Lattice Marquee");
+    Add(out, kGraphics, "icon.png", Recipe::Icon, "LM");
     Add(out, kGraphics, "playoptionsheader.png", Recipe::Header, "Choose a Game");
     Add(out, kGraphics, "selectlevel.png", Recipe::Header, "Select a Puzzle");
     Add(out, kGraphics, "helpheader.png", Recipe::Header, "How to Play");

@@ -6,9 +6,9 @@
 #include "tools/assetgen/contact_sheet.h"
 #include "tools/assetgen/fonts.h"
 #include "tools/assetgen/music.h"
+#include "tools/assetgen/proof_sheets.h"
 #include "tools/assetgen/screen_art.h"
 #include "tools/assetgen/sounds.h"
-#include "tools/assetgen/proof_sheets.h"
 #include "tools/assetgen/tile_art.h"
 #include "tools/assetgen/ui_art.h"
 #include "tools/pak/pak_writer.h"
@@ -63,6 +63,8 @@ std::optional<Canvas> DrawImage(const AssetSpec& asset) {
         return MakeLoadingText(asset);
     case Recipe::Logo:
         return MakeLogo(asset);
+    case Recipe::Icon:
+        return MakeIcon(asset);
     case Recipe::Header:
         return MakeHeader(asset);
     case Recipe::Panel:

@@ -444,4 +444,40 @@ Canvas MakePieceBox() {
     return c;
 }
 
+Canvas MakeIcon(const AssetSpec& asset) {
+    const int size = 256;
+    Canvas c(size, size);
+    cairo_t* cr = c.Cr();
+    NightPanel(cr, 8, 8, size - 16, size - 16, 40, 10, 1.0);
+    // A tiny solved crossword (LIT, MAP; LAM, TOP) around one block, the initials lit.
+    const double cell = 58, gap = 6, origin = (size - (3 * cell + 2 * gap)) / 2.0;
+    const char* letters[3][3] = {{"L", "I", "T"}, {"A", "", "O"}, {"M", "A", "P"}};
+    TextStyle tile;
+    tile.face = Face::Title;
+    tile.size = 38;
+    tile.color = palette::kNight;
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const double x = origin + col * (cell + gap), y = origin + row * (cell + gap);
+            const std::string letter = letters[row][col];
+            RoundedRect(cr, x, y, cell, cell, 8);
+            const bool initial = letter == "L" || letter == "M";
+            SetColor(cr, letter.empty() ? palette::kBlock
+                                        : (initial ? palette::kBrassLight : palette::kIvory));
+            cairo_fill(cr);
+            if (!letter.empty()) {
+                DrawText(cr, letter, x + cell / 2, y + cell / 2 + 1, tile);
+            }
+        }
+    }
+    // Marquee bulbs along the frame.
+    for (int i = 0; i < 5; ++i) {
+        const double t = 40 + i * 44;
+        Bulb(cr, t, 20, 4, true, 2.2);
+        Bulb(cr, t, size - 20, 4, true, 2.2);
+    }
+    (void)asset;
+    return c;
+}
+
 } // namespace assetgen

@@ -12,6 +12,8 @@ Canvas MakeSplashLogo(const AssetSpec& asset);
 Canvas MakeLoadingBar(bool empty);
 Canvas MakeLoadingText(const AssetSpec& asset);
 Canvas MakeLogo(const AssetSpec& asset);
+// The window and desktop icon: a lit brass frame around a small lattice of letter tiles.
+Canvas MakeIcon(const AssetSpec& asset);
 Canvas MakeHeader(const AssetSpec& asset);
 Canvas MakePanel(const AssetSpec& asset);
 Canvas MakeBadge(const AssetSpec& asset);
