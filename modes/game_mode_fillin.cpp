@@ -1,0 +1,73 @@
+#include "modes/game_mode_fillin.h"
+
+#include "modes/game_gui.h"
+#include "modes/game_play.h"
+#include "modes/state.h"
+#include "puzzle/crossword.h"
+#include "puzzle/fillin_rules.h"
+#include "shell/random.h"
+
+std::shared_ptr<TCrosswordHighScoreList> TGameModeFillin::GetHighscoreList() {
+    return GamePlay.HighscoreListFillin;
+}
+
+int TGameModeFillin::IsGameFinished() {
+    return Crossword && Crossword->DoesAllSolutionWordsMatchEnteredWord() ? 1 : 0;
+}
+
+// The grid's click rules reach this mode (undo, help box, eraser) only while its frame runs.
+int TGameModeFillin::Logic() {
+    TFillinPlay play;
+    play.EraserOn = [] { return GamePlay.ClearMode; };
+    play.EraserOff = [] {
+        GamePlay.ClearMode = false;
+        GameGUI.ReloadClearButton();
+    };
+    play.Finished = [] { return State.stateFinished; };
+    play.AddUndo = [this] { AddUndo(); };
+    play.StopHelpMessage = [this] { StopHelpMessage(); };
+    TFillinPlayScope scope(std::move(play));
+    return TPlayMode::Logic();
+}
+
+// Flashes every entered letter that differs from the generated solution; empty cells stay quiet.
+int TGameModeFillin::Check() {
+    if (!Crossword)
+        return 0;
+    for (const auto& column : Crossword->Cells)
+        for (const CellPtr& cell : column)
+            if (cell && cell->Contents == grid::Letter && !cell->CurrentLetter.empty() &&
+                cell->CurrentLetter != cell->CorrectLetter)
+                cell->StartIncorrectAnimation();
+    return 0;
+}
+
+// One word that is not yet in its own slot goes there, chosen evenly among those words. When every
+// word already stands in its own slot there is nothing to give, and no undo step is made.
+int TGameModeFillin::ResetHintTimer(int /*value*/) {
+    if (!Crossword)
+        return 0;
+    std::vector<WordPtr> candidates = fillin::WordsOutOfPlace(*Crossword);
+    if (candidates.empty())
+        return 0;
+    AddUndo();
+    const WordPtr& word = candidates[Rand(0, static_cast<int>(candidates.size()) - 1)];
+    fillin::PlaceWord(*Crossword, *word, word->GetCellsCorrectString());
+    StopHelpMessage();
+    return 0;
+}
+
+void SolveFillin(TGameModeFillin& mode) {
+    if (!mode.Crossword)
+        return;
+    TCrossword& grid = *mode.Crossword;
+    grid.ClickedSolutionWord = nullptr;
+    grid.PreviewSolutionWord = nullptr;
+    // A word in its own slot keeps its letters whatever is placed later, so one pass is enough.
+    for (const WordPtr& word : fillin::WordsOutOfPlace(grid)) {
+        if (word->GetCellsCurrentString() == word->GetCellsCorrectString())
+            continue;
+        mode.AddUndo();
+        fillin::PlaceWord(grid, *word, word->CorrectWord);
+    }
+}
