@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# Fuzzes every reader of the game's files with libFuzzer (clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer).
+#   ./fuzz.sh [SECONDS] [TARGET...]
+# Each target runs for SECONDS (default 60) and at least 1,000,000 executions, one at a time
+# (-jobs=1 -workers=1), then one summary line per target is printed. Targets: layout template
+# savegame settings gametext archive bitmapfont highscore wordlist (default: all).
+# Crashing inputs are kept in build-fuzz/crashes/<target>/; the grown corpora in
+# build-fuzz/corpus/<target>/. Exit status 1 when any target crashed.
+set -euo pipefail
+cd "$(dirname "$0")"
+root=$(pwd)
+seconds=${1:-60}
+shift || true
+all_targets=(layout template savegame settings gametext archive bitmapfont highscore wordlist)
+targets=("$@")
+[ ${#targets[@]} -eq 0 ] && targets=("${all_targets[@]}")
+min_runs=1000000
+build=$root/build-fuzz
+
+packages=(clang libclang-rt-dev cmake pkg-config libsdl2-dev libopenal-dev libpng-dev libjpeg-dev
+    libfreetype-dev zlib1g-dev libogg-dev libvorbis-dev)
+
+install_missing() {
+    local missing=()
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo=sudo
+    $sudo apt-get update
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+max_len_of() {
+    case "$1" in
+    savegame) echo 20000 ;;
+    gametext | wordlist) echo 8192 ;;
+    *) echo 4096 ;;
+    esac
+}
+
+# Seeds: small valid files from the repository's data, plus the ones fuzz_make_seeds writes.
+make_seeds() {
+    local seeds=$build/seeds
+    rm -rf "$seeds"
+    mkdir -p "$seeds"/{layout,template,settings,gametext,wordlist,bitmapfont}
+    local some_layout=""
+    for f in tests/layouts/*.layout layouts/normal/00[1-5].layout layouts/jigsaw/00[1-3].layout; do
+        [ -f "$f" ] || continue
+        cp "$f" "$seeds/layout/$(echo "$f" | tr / _)"
+        [ -n "$some_layout" ] || some_layout=$f
+    done
+    for f in layouts/templates/*.layout; do
+        [ -f "$f" ] && cp "$f" "$seeds/template/"
+    done
+    "$build/fuzz_make_seeds" "$seeds" "$some_layout"
+    cp data/default.ini "$seeds/settings/"
+    printf 'Sound Volume=75\nfade\nPROFILE NAME=Ann\n' >"$seeds/settings/edited.ini"
+    cp data/text/gametext.txt "$seeds/gametext/"
+    head -c 4000 data/text/gametext.txt >"$seeds/gametext/start.txt"
+    head -n 400 data/resources/words.txt >"$seeds/wordlist/start.txt"
+    sed -n '20000,20400p' data/resources/words.txt >"$seeds/wordlist/middle.txt"
+    for f in build*/game/data/resources/font13.fnt; do
+        [ -f "$f" ] && cp "$f" "$seeds/bitmapfont/font13.fnt" && break
+    done
+    return 0
+}
+
+install_missing "${packages[@]}"
+cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang >/dev/null
+cmake --build "$build" -j 2
+make_seeds
+
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
+export ASAN_OPTIONS=detect_leaks=1:malloc_context_size=4
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+summary=()
+failed=0
+for t in "${targets[@]}"; do
+    corpus=$build/corpus/$t
+    crashes=$build/crashes/$t
+    log=$build/logs/$t.log
+    mkdir -p "$corpus" "$crashes" "$(dirname "$log")"
+    echo "== $t: ${seconds}s and at least $min_runs executions"
+    runs=0
+    crashed=0
+    elapsed=0
+    start=$(date +%s)
+    # libFuzzer stops at -max_total_time; run again until the executions reach the minimum.
+    : >"$log"
+    while :; do
+        set +e
+        "$build/fuzz_$t" "$corpus" "$build/seeds/$t" -jobs=1 -workers=1 \
+            -max_total_time="$seconds" -max_len="$(max_len_of "$t")" -timeout=10 -rss_limit_mb=2048 \
+            -close_fd_mask=3 -reload=0 -print_final_stats=1 -artifact_prefix="$crashes/" >>"$log" 2>&1
+        rc=$?
+        set -e
+        n=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || echo 0)
+        runs=$((runs + ${n:-0}))
+        if [ $rc -ne 0 ]; then
+            crashed=$((crashed + 1))
+            break
+        fi
+        [ "$runs" -ge "$min_runs" ] && break
+    done
+    elapsed=$(($(date +%s) - start))
+    artifacts=$(find "$crashes" -type f | wc -l)
+    if [ "$crashed" -ne 0 ] || [ "$artifacts" -ne 0 ]; then
+        failed=1
+    fi
+    summary+=("$(printf '%-11s executions %9d  crashes %d  (%ds, %d corpus files, log %s)' \
+        "$t" "$runs" "$artifacts" "$elapsed" "$(find "$corpus" -type f | wc -l)" "${log#$root/}")")
+done
+
+echo
+echo "Fuzz summary"
+printf '%s\n' "${summary[@]}"
+exit $failed
