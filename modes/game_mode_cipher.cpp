@@ -1,0 +1,104 @@
+#include "modes/game_mode_cipher.h"
+
+#include "modes/game_gui.h"
+#include "modes/game_play.h"
+#include "modes/scripted_pointer.h"
+#include "modes/state.h"
+#include "puzzle/cipher_rules.h"
+#include "puzzle/crossword.h"
+#include "shell/random.h"
+
+std::shared_ptr<TCrosswordHighScoreList> TGameModeCipher::GetHighscoreList() {
+    return GamePlay.HighscoreListCipher;
+}
+
+// A new key, then three letters given away. They belong to the starting puzzle: no undo step
+// takes them back, and a restart keeps them.
+int TGameModeCipher::PrepareShuffledPuzzle() {
+    if (!Crossword)
+        return 0;
+    Crossword->GenerateCiphers();
+    for (int given = 0; given < GivenLetters; ++given)
+        ResetHintTimer(0);
+    ClearUndoes();
+    ShowHelpMessage = true;
+    return 0;
+}
+
+// Any assignment under which every slot reads a different word of the list counts, also one that
+// differs from the generated key.
+int TGameModeCipher::IsGameFinished() {
+    return Crossword && Crossword->DoesAllSolutionWordsMatchEnteredWord() ? 1 : 0;
+}
+
+// The grid's click and key rules reach this mode (undo, help box, eraser) only while its frame
+// runs.
+int TGameModeCipher::Logic() {
+    TCipherPlay play;
+    play.EraserOn = [] { return GamePlay.ClearMode; };
+    play.EraserOff = [] {
+        GamePlay.ClearMode = false;
+        GameGUI.ReloadClearButton();
+    };
+    play.Finished = [] { return State.stateFinished; };
+    play.AddUndo = [this] { AddUndo(); };
+    play.StopHelpMessage = [this] { StopHelpMessage(); };
+    TCipherPlayScope scope(std::move(play));
+    return TPlayMode::Logic();
+}
+
+// Flashes every cell showing a letter other than its own. All cells of a number show the same
+// letter, so a wrong assignment flashes the whole number.
+int TGameModeCipher::Check() {
+    if (!Crossword)
+        return 0;
+    for (const auto& column : Crossword->Cells)
+        for (const CellPtr& cell : column)
+            if (cell && cell->Contents == grid::Letter && !cell->CurrentLetter.empty() &&
+                cell->CurrentLetter != cell->CorrectLetter)
+                cell->StartIncorrectAnimation();
+    return 0;
+}
+
+// One letter of the puzzle that is not yet on its own number goes there, chosen evenly among those
+// letters; whatever held that number before is freed. When every letter is already right there is
+// nothing to give, and no undo step is made. The selection and the eraser stay as they are.
+int TGameModeCipher::ResetHintTimer(int /*value*/) {
+    if (!Crossword)
+        return 0;
+    std::vector<cipher::TKeyEntry> candidates = cipher::LettersNotGiven(*Crossword);
+    if (candidates.empty())
+        return 0;
+    AddUndo();
+    const cipher::TKeyEntry& entry = candidates[Rand(0, static_cast<int>(candidates.size()) - 1)];
+    cipher::GiveLetter(*Crossword, entry.Letter, entry.Number);
+    StopHelpMessage();
+    return 0;
+}
+
+namespace {
+CellPtr CellWithNumber(const TCrossword& grid, int number) {
+    for (const auto& column : grid.Cells)
+        for (const CellPtr& cell : column)
+            if (cell && cell->Contents == grid::Letter && cipher::NumberOf(*cell) == number)
+                return cell;
+    return nullptr;
+}
+} // namespace
+
+void SolveCipher(TGameModeCipher& mode) {
+    if (!mode.Crossword)
+        return;
+    if (GamePlay.ClearMode) {
+        GamePlay.ClearMode = false;
+        GameGUI.ReloadClearButton();
+    }
+    TScriptedPointer pointer([&mode] { mode.Logic(); });
+    for (const cipher::TKeyEntry& entry : cipher::LettersNotGiven(*mode.Crossword)) {
+        CellPtr cell = CellWithNumber(*mode.Crossword, entry.Number);
+        if (!cell)
+            continue;
+        pointer.ClickAndType(static_cast<int>(cell->X), static_cast<int>(cell->Y),
+                             static_cast<char>('A' + entry.Letter));
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Jigsaw: the filled grid is cut into pieces of up to 3 by 3 cells that wait in a tray; the player
+// carries each one to its place. The click rules live with the grid (puzzle/jigsaw_rules.h); this
+// mode runs them, keeps the undo history and answers the hint, the check and the finish test.
+
+#include "modes/game_mode.h"
+
+class TGameModeJigsaw : public TPlayMode {
+public:
+    int Check() override;
+    std::shared_ptr<TCrosswordHighScoreList> GetHighscoreList() override;
+    int Init(const std::string& levelPath, int isCustom) override;
+    int IsGameFinished() override;
+    int LoadGame(const std::string& path) override;
+    int Logic() override;
+    int ResetHintTimer(int value) override; // the hint: one piece exactly into place
+
+protected:
+    std::string SaveExtension() const override { return ".jsave"; }
+    std::string SaveHeader() const override { return "Lattice Marquee Jigsaw Savegame"; }
+    std::string HelpTextKey() const override { return "Jigsaw Information"; }
+    int PrepareShuffledPuzzle() override;
+};
+
+// Carries every piece that is not in its place to its place with the clicks a player would make
+// (one undo step per piece), leaving it to the game to notice the finished puzzle. For scripted
+// runs; needs play input to be open (State.disableButtons clear).
+void SolveJigsaw(TGameModeJigsaw& mode);
