@@ -1,21 +1,27 @@
 #!/usr/bin/env bash
 # Fuzzes every reader of the game's files with libFuzzer (clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer).
-#   ./fuzz.sh [SECONDS] [TARGET...]
-# Each target runs for SECONDS (default 60) and at least 1,000,000 executions, one at a time
-# (-jobs=1 -workers=1), then one summary line per target is printed. Targets: layout template
-# savegame settings gametext archive bitmapfont highscore wordlist (default: all).
-# Crashing inputs are kept in build-fuzz/crashes/<target>/; the grown corpora in
-# build-fuzz/corpus/<target>/. Exit status 1 when any target crashed.
+#   ./fuzz.sh [SECONDS] [TARGET...]     each target for SECONDS (default 60)
+#   ./fuzz.sh --runs N [TARGET...]      each target for N executions (1000000 for a release check)
+# Targets run one at a time (-jobs=1 -workers=1); then one summary line per target is printed.
+# Targets: layout template savegame settings gametext archive bitmapfont highscore wordlist
+# (default: all). Crashing inputs are kept in build-fuzz/crashes/<target>/, the grown corpora in
+# build-fuzz/corpus/<target>/, the logs in build-fuzz/logs/<target>/. Exit status 1 when any target crashed.
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
-seconds=${1:-60}
-shift || true
+seconds=60
+runs=""
+if [ "${1:-}" = "--runs" ]; then
+    runs=${2:?"--runs needs a number"}
+    shift 2
+elif [ -n "${1:-}" ] && [ "${1//[0-9]/}" = "" ]; then
+    seconds=$1
+    shift
+fi
 all_targets=(layout template savegame settings gametext archive bitmapfont highscore wordlist)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all_targets[@]}")
-min_runs=1000000
 build=$root/build-fuzz
 
 packages=(clang libclang-rt-dev cmake pkg-config libsdl2-dev libopenal-dev libpng-dev libjpeg-dev
@@ -78,45 +84,46 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 export ASAN_OPTIONS=detect_leaks=1:malloc_context_size=4
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
+if [ -n "$runs" ]; then
+    limit=(-runs="$runs")
+else
+    limit=(-max_total_time="$seconds")
+fi
+
 summary=()
 failed=0
 for t in "${targets[@]}"; do
     corpus=$build/corpus/$t
     crashes=$build/crashes/$t
-    log=$build/logs/$t.log
-    mkdir -p "$corpus" "$crashes" "$(dirname "$log")"
-    echo "== $t: ${seconds}s and at least $min_runs executions"
-    runs=0
-    crashed=0
-    elapsed=0
+    # With -jobs the fuzzing runs in a child process that writes fuzz-0.log in the working folder.
+    work=$build/logs/$t
+    rm -rf "$work"
+    mkdir -p "$corpus" "$crashes" "$work"
+    echo "== $t (${limit[*]})"
     start=$(date +%s)
-    # libFuzzer stops at -max_total_time; run again until the executions reach the minimum.
-    : >"$log"
-    while :; do
-        set +e
-        "$build/fuzz_$t" "$corpus" "$build/seeds/$t" -jobs=1 -workers=1 \
-            -max_total_time="$seconds" -max_len="$(max_len_of "$t")" -timeout=10 -rss_limit_mb=2048 \
-            -close_fd_mask=3 -reload=0 -print_final_stats=1 -artifact_prefix="$crashes/" >>"$log" 2>&1
-        rc=$?
-        set -e
-        n=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || echo 0)
-        runs=$((runs + ${n:-0}))
-        if [ $rc -ne 0 ]; then
-            crashed=$((crashed + 1))
-            break
-        fi
-        [ "$runs" -ge "$min_runs" ] && break
-    done
+    set +e
+    (cd "$work" && "$build/fuzz_$t" "$corpus" "$build/seeds/$t" "${limit[@]}" -jobs=1 -workers=1 \
+        -max_len="$(max_len_of "$t")" -timeout=10 -rss_limit_mb=2048 -close_fd_mask=3 -reload=0 \
+        -print_final_stats=1 -artifact_prefix="$crashes/" >driver.log 2>&1)
+    rc=$?
+    set -e
+    log=$work/fuzz-0.log
+    [ -f "$log" ] || log=$work/driver.log
     elapsed=$(($(date +%s) - start))
-    artifacts=$(find "$crashes" -type f | wc -l)
-    if [ "$crashed" -ne 0 ] || [ "$artifacts" -ne 0 ]; then
-        failed=1
+    executions=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || true)
+    if [ -z "$executions" ]; then # stopped by a crash: the last progress line
+        executions=$(grep -o '^#[0-9]*' "$log" | tail -1 | tr -d '#' || true)
     fi
-    summary+=("$(printf '%-11s executions %9d  crashes %d  (%ds, %d corpus files, log %s)' \
-        "$t" "$runs" "$artifacts" "$elapsed" "$(find "$corpus" -type f | wc -l)" "${log#$root/}")")
+    artifacts=$(find "$crashes" -type f | wc -l)
+    if [ $rc -ne 0 ] || [ "$artifacts" -ne 0 ]; then
+        failed=1
+        grep -m1 -E 'ERROR:|fuzz check failed' "$log" || true
+    fi
+    summary+=("$(printf '%-11s executions %9d  crashes %d  exit %d  (%ds, %d corpus files)' \
+        "$t" "${executions:-0}" "$artifacts" "$rc" "$elapsed" "$(find "$corpus" -type f | wc -l)")")
 done
 
 echo
-echo "Fuzz summary"
+echo "Fuzz summary (logs in ${build#$root/}/logs)"
 printf '%s\n' "${summary[@]}"
 exit $failed

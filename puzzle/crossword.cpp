@@ -54,6 +54,7 @@ CrosswordPtr TCrossword::Clone() const {
     copy->DecorationBottomLeft = DecorationBottomLeft;
     copy->DecorationBottomRight = DecorationBottomRight;
     copy->UsedCiphers = UsedCiphers;
+    copy->Ciphers = Ciphers;
     copy->CurrentCiphers = CurrentCiphers;
     copy->CurrentCipherNumbers = CurrentCipherNumbers;
     copy->AvailableCiphers = AvailableCiphers;
