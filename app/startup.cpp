@@ -1,9 +1,15 @@
 #include "app/startup.h"
+#include "screens/help_screen.h"
+#include "screens/highscore_screen.h"
+#include "screens/options_screen.h"
 #include "screens/screen_registry.h"
+#include "screens/title_screen.h"
 
 #include "app/exit_game.h"
-#include "app/first_screen.h"
 #include "engine/word_fill.h"
+#include "modes/game_play.h"
+#include "modes/highscore_list.h"
+#include "modes/state.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/render.h"
@@ -82,6 +88,19 @@ std::vector<std::string> WallImageNames() {
     return {names.begin(), names.end()};
 }
 
+// The three best-time tables, in the order the game has always created them.
+void LoadBestTimeTables() {
+    auto table = [](const char* name) {
+        auto list = std::make_shared<TCrosswordHighScoreList>();
+        list->Create(name, 10);
+        list->Load();
+        return list;
+    };
+    GamePlay.HighscoreListJigsaw = table("jigsaw");
+    GamePlay.HighscoreListFillin = table("fillin");
+    GamePlay.HighscoreListCipher = table("cipher");
+}
+
 bool IsFile(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
@@ -110,7 +129,10 @@ void ModuleInitialisation() {
     WallBank = std::make_shared<TImageBank>();
     ClickMouse = std::make_shared<QLMouse>();
     LoadingScreen = std::make_shared<QLLoadingScreen>();
-    TitleScreen = CreateFirstScreen();
+    TitleScreen = std::make_shared<TTitleScreen>();
+    OptionsScreen = std::make_shared<TOptionsScreen>();
+    HelpScreen = std::make_shared<THelpScreen>();
+    HighScoreScreen = std::make_shared<THighScoreScreen>();
     // A second copy of the game ends at once, silently.
     if (!platform::AcquireSingleInstanceLock("Lattice Marquee")) {
         std::exit(0);
@@ -151,7 +173,8 @@ void MainBody() {
     SoundBank->SetPath(Game.SoundPath);
     MusicBank->SetPath(Game.MusicPath);
     GameSettingsStart();
-    // The best-time tables join here once they exist.
+    GamePlayOptionsFromSettings();
+    LoadBestTimeTables();
 
     Game.GraphicsCreate();
     platform::ShowSystemPointer(false);
@@ -163,6 +186,12 @@ void MainBody() {
     platform::AutoMidHandle(true);
     LoadAssets();
     FlushKeysAndMouse();
+    State = TState();
+    State.Clear();
+    // The last player becomes current again; on the first run the title screen asks for a name.
+    if (auto title = std::dynamic_pointer_cast<TTitleScreen>(TitleScreen)) {
+        title->PromptForName();
+    }
 }
 
 void StartSplash(int sound, int withBackground) {

@@ -12,7 +12,9 @@
 namespace {
 constexpr char32_t Replacement = U'?';
 
-std::string Text(const std::string& key) { return GameText ? GameText->FindString(key) : key; }
+std::string Text(const std::string& key) {
+    return GameText ? GameText->FindString(key) : key;
+}
 
 uint8_t NameByte(char32_t codePoint) {
     if (codePoint > 255) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TProfile {
 public:
@@ -46,3 +47,36 @@ public:
 
 // The current player; none before a player was chosen.
 extern std::shared_ptr<QLProfile> PlayerProfile;
+
+// --- the game's player files ---
+//
+// A player exists as the marker file ProfilePath + name + ".dat" holding the int32 1. Names reach
+// these functions from the name prompt (which refuses path separators) or from the profiles
+// folder's own listing; they still refuse any name that could name a file outside the folder.
+
+// Whether name can be a player: not empty, no path separator or control character, not made of
+// dots only.
+bool PlayerNameUsable(const std::string& name);
+std::string PlayerMarkerPath(const std::string& name);
+// The player's level-completion files ("n.ini" and "c.ini" after the name).
+std::vector<std::string> PlayerCompletionPaths(const std::string& name);
+
+// The players in the profiles folder (marker files with the extension exactly "dat", not the bare
+// ".dat"), in alphabetical order without regard to case. False when the folder cannot be read.
+bool ListPlayers(std::vector<std::string>& names);
+// The same; an unreadable folder is a fatal error with the text of "Failed Read Directory".
+std::vector<std::string> ListPlayersOrFail();
+
+// The profile functions installed into PlayerProfile.
+int SavePlayerFile(); // writes the marker; a failure is fatal ("Could Not Create File")
+int LoadPlayerFile(); // reads the marker, writing it when it is missing
+
+// Makes name the current player: Game.ProfileName, a new PlayerProfile with the file functions,
+// its marker file, and the framework settings saved. Used for new and for chosen players alike.
+// False (and nothing changed) for a name that cannot be a player.
+bool CreatePlayer(const std::string& name);
+// Deleting a player: the marker, the level-completion files, or both. Other players' files are
+// never touched (every file name is the player's name plus a suffix of its own).
+void DeletePlayerMarker(const std::string& name);
+void DeletePlayerCompletionFiles(const std::string& name);
+void DeletePlayerFiles(const std::string& name);
