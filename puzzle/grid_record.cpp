@@ -14,7 +14,9 @@
 namespace gridrecord {
 
 std::string FormatFloat(float value) {
-    if (!std::isfinite(value) || value < 0.0001f)
+    // "%#.9g" switches to an exponent below 1e-4. The nearest float to 1e-4 lies just below it,
+    // so the bound is checked in double precision.
+    if (!std::isfinite(value) || static_cast<double>(value) < 1e-4)
         value = 0;
     char text[64];
     std::snprintf(text, sizeof text, "%#.9g", static_cast<double>(value));

@@ -43,4 +43,25 @@ TEST(FuzzRegressionGrid, DeepCopyKeepsTheCipherKey) {
     EXPECT_EQ(RecordOf(*copy), RecordOf(grid));
 }
 
+// A position of 0.0001 (a damaged or hand-edited file) was written back as "9.99999975e-05": the
+// exponent's minus split the "-" separated row, so the rest of the row read into the wrong cells.
+TEST(FuzzRegressionGrid, TinyPositionIsWrittenWithoutAnExponent) {
+    std::string record;
+    for (int row = 0; row < 17; ++row)
+        record += "\r\n";
+    record += "-\r\n0,0,0,0.0001-1,2,3,4-\r\n";
+    TCrossword grid;
+    std::istringstream in(record);
+    grid.Load(&in);
+    const std::string written = RecordOf(grid);
+    EXPECT_EQ(written.find('e'), std::string::npos);
+
+    TCrossword again;
+    std::istringstream back(written);
+    again.Load(&back);
+    EXPECT_EQ(RecordOf(again), written);
+    EXPECT_FLOAT_EQ(again.Cells[2][1]->X, 1);
+    EXPECT_FLOAT_EQ(again.Cells[2][1]->JigsawY, 4);
+}
+
 } // namespace
