@@ -264,7 +264,8 @@ TEST_F(FillerTest, RepairQueueCollectsCompleteCrossingsLargestListFirst) {
 TEST_F(FillerTest, FillsTheShippedTestLayoutsWithTheShippedWords) {
     std::string source = enginetest::SourceFolder();
     ASSERT_EQ(LoadWordList((source + "/data/resources/words.txt").c_str()), 1);
-    for (const char* name : {"03-ladder", "05-diamond", "07-round-crossword"}) {
+    for (const char* name :
+         {"03-ladder", "05-diamond", "06-lattice-circle", "07-round-crossword"}) {
         std::string path = source + "/tests/layouts/" + name + ".layout";
         std::vector<std::string> rows = Fill(path, 17, 17, 5);
         ASSERT_EQ(rows.size(), 17u) << name;

@@ -64,8 +64,9 @@ bool LoadCellArt() {
     }
     ImageBank = std::make_shared<TImageBank>();
     ImageBank->SetPath("data/graphics/");
-    ImageBank->Load("cell", "", -1, 1);
-    ImageBank->Load("block", "", -1, 1);
+    // Every image a grid looks up when it is made.
+    for (const char* name : {"cell", "block", "cellcipher", "wordbox", "wordbox2", "piecebox"})
+        ImageBank->Load(name, "", -1, 1);
     return true;
 }
 

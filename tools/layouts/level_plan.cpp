@@ -60,6 +60,7 @@ LevelPlan NormalLevelPlan(int level) {
     plan.recipe.mirror = IsMirrorShape(plan.silhouette.kind);
     plan.recipe.mirrorAxis = 16;
     plan.letterShare = 0.6 + 0.2 * t;
+    plan.fewestLetters = 24; // anything smaller is over before it starts
     if (level == 1) {
         plan.fewestLetters = 25;
         plan.mostLetters = 40;

@@ -6,11 +6,13 @@
 //
 // DIR is the folder holding layouts/ (default: the working folder). make writes
 // layouts/normal/001-100, layouts/jigsaw/001-100 and layouts/templates/001-010 (KIND limits it
-// to normal, jigsaw or templates; --level to one number). Every level it keeps is filled by the
+// to normal, jigsaw or templates; --level to one number). A full run puts levels 2 to 99 in order
+// of their letter cells. Every level it keeps is filled by the
 // word-fill engine on its first attempt within 30 ms of processor time in 40 calls out of 40. check
 // exits with 0 when all 210 files keep the rules, 1 otherwise, listing every problem.
 // LM_LAYOUTS_VERBOSE=1 makes make tell why it turned candidates down (2: with the candidate).
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +20,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "engine/word_fill.h"
 #include "tools/layouts/jigsaw_region.h"
@@ -73,7 +77,7 @@ bool Parse(int argc, char** argv, Options& options) {
 }
 
 std::string Number(int n) {
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof text, "%03d", n);
     return text;
 }
@@ -94,6 +98,7 @@ ListFont LoadListFont(const Options& options) {
 // --- make ---
 
 constexpr int kCandidates = 30;
+constexpr int kFewestWords = 8;
 constexpr int kProbeCalls = 40;
 constexpr double kSlowestProbeMs = 30.0;
 
@@ -112,6 +117,8 @@ bool Acceptable(const LevelPlan& plan, const LayoutGrid& grid, bool normal, cons
     else
         CheckJigsawLevel(grid, report);
     int letters = grid.Count(kLetter);
+    if (static_cast<int>(WordLengths(grid).size()) < kFewestWords)
+        report.Add("fewer than " + std::to_string(kFewestWords) + " words");
     if (!report.Ok() && std::getenv("LM_LAYOUTS_VERBOSE"))
         std::fprintf(stderr, "  rejected: %s\n%s", report.problems.front().c_str(),
                      std::string(std::getenv("LM_LAYOUTS_VERBOSE")) == "2" ? grid.FileText().c_str()
@@ -160,37 +167,76 @@ bool Wanted(const Options& options, const std::string& kind, int n) {
            (options.level == 0 || options.level == n);
 }
 
-int Make(const Options& options) {
-    namespace fs = std::filesystem;
-    for (const char* folder : {"normal", "jigsaw", "templates"})
-        fs::create_directories(options.root + "/layouts/" + folder);
-    if (!LoadWordList(options.words.c_str()))
-        return 2;
-    ListFont font = LoadListFont(options);
-    std::string scratch = (fs::temp_directory_path() / "lm-layouts-candidate.layout").string();
+// Levels made from their plans go up in size but not evenly (some outlines hold fewer cells):
+// the middle levels are put in order of their letter cells, so the curve only rises. The first
+// level (small and simple) and the last (spanning the grid) keep their places.
+void OrderByLetters(std::vector<LayoutGrid>& levels) {
+    if (levels.size() < 3)
+        return;
+    std::stable_sort(levels.begin() + 1, levels.end() - 1,
+                     [](const LayoutGrid& a, const LayoutGrid& b) {
+                         return a.Count(kLetter) < b.Count(kLetter);
+                     });
+}
+
+// Makes level n of one kind; false when no candidate kept the rules.
+bool MakeNumberedLevel(const Options& options, bool normal, int n, const ListFont& font,
+                       const std::string& scratch, LayoutGrid& grid) {
+    std::mt19937 random(options.seed * 7919u + static_cast<unsigned>(n) * (normal ? 1 : 31));
+    LevelPlan plan = normal ? NormalLevelPlan(n) : JigsawLevelPlan(n);
+    bool made = MakeLevel(plan, normal, random, font, scratch, grid);
+    // Some outlines have strokes too thin for the lattice at their size: the level then takes a
+    // rounder one of the same size.
+    for (ShapeKind other : {ShapeKind::Octagon, ShapeKind::Circle, ShapeKind::Diamond}) {
+        if (made || !normal)
+            break;
+        plan.silhouette.kind = other;
+        plan.recipe.shape = MakeShape(plan.silhouette);
+        made = MakeLevel(plan, normal, random, font, scratch, grid);
+    }
+    const char* kind = normal ? "normal" : "jigsaw";
+    if (!made) {
+        std::fprintf(stderr, "%s %s: no candidate found (%s, %d wide)\n", kind, Number(n).c_str(),
+                     ShapeName(plan.silhouette.kind).c_str(), plan.silhouette.width);
+        return false;
+    }
+    std::fprintf(stderr, "%s %s: %s, %d letters, %d words\n", kind, Number(n).c_str(),
+                 normal ? ShapeName(plan.silhouette.kind).c_str() : "region", grid.Count(kLetter),
+                 static_cast<int>(WordLengths(grid).size()));
+    return true;
+}
+
+int MakeLevels(const Options& options, const ListFont& font, const std::string& scratch) {
     int failures = 0;
     for (const char* kind : {"normal", "jigsaw"}) {
         bool normal = std::string(kind) == "normal";
+        std::vector<LayoutGrid> levels;
         for (int n = 1; n <= kLevelCount; ++n) {
             if (!Wanted(options, kind, n))
                 continue;
-            std::mt19937 random(options.seed * 7919u +
-                                static_cast<unsigned>(n) * (normal ? 1 : 31));
-            LevelPlan plan = normal ? NormalLevelPlan(n) : JigsawLevelPlan(n);
             LayoutGrid grid;
-            if (!MakeLevel(plan, normal, random, font, scratch, grid)) {
-                std::fprintf(stderr, "%s %s: no candidate found\n", kind, Number(n).c_str());
+            if (!MakeNumberedLevel(options, normal, n, font, scratch, grid)) {
                 ++failures;
                 continue;
             }
-            grid.Write(LevelPath(options, kind, n));
-            std::fprintf(stderr, "%s %s: %s, %d letters, %d words\n", kind, Number(n).c_str(),
-                         normal ? ShapeName(plan.silhouette.kind).c_str() : "region",
-                         grid.Count(kLetter), static_cast<int>(WordLengths(grid).size()));
+            if (options.level != 0)
+                grid.Write(LevelPath(options, kind, n));
+            else
+                levels.push_back(grid);
         }
+        if (static_cast<int>(levels.size()) != kLevelCount)
+            continue; // one level asked for, or some failed: nothing to put in order
+        OrderByLetters(levels);
+        for (int n = 1; n <= kLevelCount; ++n)
+            levels[static_cast<size_t>(n - 1)].Write(LevelPath(options, kind, n));
     }
+    return failures;
+}
+
+int MakeTemplates(const Options& options) {
     const int preferred[kTemplateCount] = {9, 6, 8, 5, 7, 9, 6, 8, 7, 6};
     const double squareness[kTemplateCount] = {1.0, 0.0, 0.5, 0.0, 1.0, 0.0, 1.0, 0.0, 0.3, 0.6};
+    int failures = 0;
     for (int n = 1; n <= kTemplateCount; ++n) {
         if (!Wanted(options, "templates", n))
             continue;
@@ -205,7 +251,22 @@ int Make(const Options& options) {
         cut.Write(LevelPath(options, "templates", n));
         std::fprintf(stderr, "template %s: tray %d px\n", Number(n).c_str(), TrayHeight(cut));
     }
-    std::filesystem::remove(scratch);
+    return failures;
+}
+
+int Make(const Options& options) {
+    namespace fs = std::filesystem;
+    for (const char* folder : {"normal", "jigsaw", "templates"})
+        fs::create_directories(options.root + "/layouts/" + folder);
+    if (!LoadWordList(options.words.c_str()))
+        return 2;
+    ListFont font = LoadListFont(options);
+    // Each run probes its candidates through a file of its own.
+    std::string scratch = (fs::temp_directory_path() /
+                           ("lm-layouts-" + std::to_string(getpid()) + "-candidate.layout"))
+                              .string();
+    int failures = MakeLevels(options, font, scratch) + MakeTemplates(options);
+    fs::remove(scratch);
     FreeWordList();
     return failures == 0 ? 0 : 1;
 }
