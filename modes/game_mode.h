@@ -17,10 +17,22 @@ constexpr int Jigsaw = 3;
 constexpr int Cipher = 4;
 } // namespace gametype
 
+// Results of starting or reshuffling a puzzle.
+namespace generation {
+constexpr int Ready = 0;  // the puzzle is generated and play can start
+constexpr int GaveUp = 2; // no usable board: the caller shows the message and leaves play
+} // namespace generation
+
+// Text key of the message shown when a level could not be generated.
+constexpr const char* GenerationFailedTextKey = "Generation Failed";
+
 class TGameMode {
 public:
     int GameType = 0;
     bool ShowHelpMessage = false;
+    // The last Init or Shuffle could not build a complete puzzle. The mode then takes no input
+    // and draws nothing; the caller reports it and goes back to the level list.
+    bool GenerationFailed = false;
 
     virtual ~TGameMode() = default;
 
@@ -64,6 +76,7 @@ public:
     UndoPtr OriginalPuzzle;
     std::shared_ptr<std::vector<UndoPtr>> UndoList; // oldest first; none until the first AddUndo
 
+    // Init and Shuffle return generation::Ready, or generation::GaveUp (GenerationFailed set).
     int AddUndo() override;
     int Clear() override;
     int Draw() override;
@@ -81,6 +94,9 @@ public:
     virtual int DrawTextMessage(const std::string& textKey, bool highlighted);
     virtual int LoadSaveGame(const std::string& path);
     virtual int ManageAnimations() { return 0; }
+
+    // The text key DrawHelpMessage shows now, or "" when the help box stays empty.
+    std::string HelpMessageKey(bool& highlighted) const;
 
 protected:
     // Mode hooks.

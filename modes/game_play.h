@@ -43,3 +43,7 @@ extern TGamePlay GamePlay;
 // and the play controller (read at start-up, written whenever the player changes one).
 void GamePlayOptionsFromSettings();
 void GamePlayOptionsToSettings();
+
+// Points grid drawing and the cell rules at the play controller's live state (mode, options,
+// finished, menu). GamePlay.Init does it; a mode that runs before any Init does it on first use.
+void InstallPlayContext();

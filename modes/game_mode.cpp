@@ -1,0 +1,331 @@
+#include "modes/game_mode.h"
+
+#include "modes/game_gui.h"
+#include "modes/game_play.h"
+#include "modes/puzzle_timer.h"
+#include "modes/state.h"
+#include "platform/clock.h"
+#include "platform/system.h"
+#include "puzzle/crossword.h"
+#include "puzzle/grid_draw_context.h"
+#include "puzzle/grid_record.h"
+#include "puzzle/line_reader.h"
+#include "shell/error_report.h"
+#include "shell/game.h"
+#include "shell/game_text.h"
+#include "toolkit/bitmap_font.h"
+#include "toolkit/button.h"
+#include "toolkit/game_image.h"
+#include "toolkit/text_helpers.h"
+#include "toolkit/toolkit_globals.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+constexpr float HelpBoxX = 653;
+constexpr float HelpBoxY = 716;
+constexpr float HelpTextY = 700;
+constexpr float HelpLineHeight = 25;
+
+std::string Text(const std::string& key) {
+    return GameText ? GameText->FindString(key) : key;
+}
+
+bool PointerOver(const std::shared_ptr<TButton>& button) {
+    return button && button->Active == 1 && button->PointerOver();
+}
+
+std::string ReadLine(std::istream& in) {
+    std::string line;
+    ReadFileLine(in, line);
+    return line;
+}
+
+int ReadNumberLine(std::istream& in) {
+    return gridrecord::ParseInt(ReadLine(in)).value_or(0);
+}
+} // namespace
+
+// ---- TGameMode ----
+
+int TGameMode::Init(const std::string& /*levelPath*/, int /*isCustom*/) {
+    return Clear();
+}
+
+int TGameMode::StopHelpMessage() {
+    ShowHelpMessage = false;
+    return 0;
+}
+
+// ---- snapshots ----
+
+void TCrosswordUndo::Clear() {
+    Crossword = nullptr;
+}
+
+void TCrosswordUndo::SetFromCurrentValues(const TPlayMode& mode) {
+    Clear();
+    if (mode.Crossword) {
+        Crossword = mode.Crossword->Clone();
+    }
+}
+
+void TCrosswordUndo::SetAsCurrentValues(TPlayMode& mode) const {
+    if (Crossword) {
+        mode.Crossword = Crossword->Clone();
+    }
+}
+
+// ---- starting, restarting, reshuffling ----
+
+int TPlayMode::Init(const std::string& levelPath, int isCustom) {
+    GamePlay.CurrentLevel = levelPath;
+    GamePlay.IsCustomLevel = isCustom != 0;
+    Clear();
+    OriginalPuzzle = nullptr;
+    Crossword->LoadLayout(levelPath);
+    Crossword->UpdateDrawWall();
+    if (Shuffle() != generation::Ready) {
+        return generation::GaveUp;
+    }
+    AddOriginalUndo();
+    return generation::Ready;
+}
+
+int TPlayMode::Clear() {
+    if (Crossword) {
+        Crossword->Clear();
+        Crossword = nullptr;
+    }
+    Crossword = std::make_shared<TCrossword>();
+    Crossword->Init();
+    Crossword->IsLevelEditor = false;
+    Crossword->DrawWordList = true;
+    ClearUndoes();
+    StartPuzzleTimer();
+    ShowHelpMessage = true;
+    return 0;
+}
+
+int TPlayMode::Shuffle() {
+    GenerationFailed = false;
+    if (OriginalPuzzle) {
+        OriginalPuzzle->SetAsCurrentValues(*this);
+    }
+    ClearUndoes();
+    for (auto& column : Crossword->Cells) {
+        for (const CellPtr& cell : column) {
+            if (cell) {
+                cell->IsFirstCellInSolutionHorizontal = false;
+                cell->IsFirstCellInSolutionVertical = false;
+                cell->ClearWordLinks();
+            }
+        }
+    }
+    // A board with an unfilled cell ("?") cannot be played any more than no board at all: the
+    // player could never complete it, and the cipher key has no number for "?".
+    if (Crossword->GeneratePuzzle(GamePlay.CurrentLevel) != 0) {
+        GenerationFailed = true;
+        State.Clear();
+        return generation::GaveUp;
+    }
+    PrepareShuffledPuzzle();
+    AddOriginalUndo();
+    State.Clear();
+    return generation::Ready;
+}
+
+int TPlayMode::Reset() {
+    if (OriginalPuzzle) {
+        OriginalPuzzle->SetAsCurrentValues(*this);
+    }
+    Crossword->UpdateDrawWall();
+    StartPuzzleTimer();
+    ClearUndoes();
+    State.Clear();
+    ShowHelpMessage = true;
+    return 0;
+}
+
+// ---- undo ----
+
+int TPlayMode::AddUndo() {
+    auto snapshot = std::make_shared<TCrosswordUndo>();
+    snapshot->SetFromCurrentValues(*this);
+    if (!UndoList) {
+        UndoList = std::make_shared<std::vector<UndoPtr>>();
+    }
+    UndoList->push_back(snapshot);
+    return 0;
+}
+
+int TPlayMode::Undo() {
+    if (!UndoList || UndoList->empty()) {
+        return 0;
+    }
+    UndoPtr last = UndoList->back();
+    UndoList->pop_back();
+    last->SetAsCurrentValues(*this);
+    return 0;
+}
+
+int TPlayMode::AddOriginalUndo() {
+    OriginalPuzzle = std::make_shared<TCrosswordUndo>();
+    OriginalPuzzle->SetFromCurrentValues(*this);
+    return 0;
+}
+
+int TPlayMode::ClearUndoes() {
+    UndoList = nullptr;
+    return 0;
+}
+
+// ---- frame ----
+
+int TPlayMode::Logic() {
+    if (GenerationFailed || !Crossword) {
+        return 0;
+    }
+    if (!GridDrawContextProvider) {
+        InstallPlayContext();
+    }
+    if (!State.disableButtons) {
+        // Held here: a rule may replace the mode's grid (undo) while the old one is running.
+        CrosswordPtr grid = Crossword;
+        grid->Logic();
+    }
+    ManageAnimations();
+    return 0;
+}
+
+int TPlayMode::Draw() {
+    if (GenerationFailed || !Crossword) {
+        return 0;
+    }
+    // A new puzzle is about to replace this one: the game screen fades out towards itself.
+    const TGameFade& fade = Game.GameFade;
+    if (fade.Active && fade.Out && Game.DestinationTScreen &&
+        Game.DestinationTScreen == Game.CurrentTScreen) {
+        return 0;
+    }
+    Crossword->Draw();
+    if (!State.stateFinished) {
+        DrawHelpMessage();
+    }
+    return 0;
+}
+
+std::string TPlayMode::HelpMessageKey(bool& highlighted) const {
+    highlighted = false;
+    const bool eraser = HasClearMode() && GamePlay.ClearMode;
+    if (PointerOver(GameGUI.MusicButton)) {
+        return "Music Button Information";
+    }
+    if (PointerOver(GameGUI.MenuButton)) {
+        return "Menu Button Information";
+    }
+    if (PointerOver(GameGUI.HintButton)) {
+        return "Hint Button Information";
+    }
+    if (PointerOver(GameGUI.UndoButton)) {
+        return "Undo Button Information";
+    }
+    if (PointerOver(GameGUI.CheckButton)) {
+        return "Check Button Information";
+    }
+    if (!eraser && PointerOver(GameGUI.ClearButton)) {
+        return "Clear Button Information";
+    }
+    if (PointerOver(GameGUI.HighlightButton)) {
+        return "Highlight Button Information";
+    }
+    highlighted = true;
+    if (eraser) {
+        return "Clear Information";
+    }
+    if (ShowHelpMessage) {
+        return HelpTextKey();
+    }
+    highlighted = false;
+    return "";
+}
+
+int TPlayMode::DrawHelpMessage() {
+    bool highlighted = false;
+    std::string key = HelpMessageKey(highlighted);
+    if (!key.empty()) {
+        DrawTextMessage(key, highlighted);
+    }
+    return 0;
+}
+
+int TPlayMode::DrawTextMessage(const std::string& textKey, bool highlighted) {
+    if (ImageBank) {
+        if (auto back = ImageBank->Find(highlighted ? "helptextback2" : "helptextback")) {
+            back->Draw(HelpBoxX, HelpBoxY);
+        }
+    }
+    if (!BitmapFont25) {
+        return 0;
+    }
+    float y = HelpTextY;
+    for (const std::string& line : SplitLines(Text(textKey))) {
+        DrawBitmapText(line, HelpBoxX, y, *BitmapFont25, 0, 0, 0, 1);
+        y += HelpLineHeight;
+    }
+    return 0;
+}
+
+// ---- saved games ----
+
+int TPlayMode::SaveGame(const std::string& path) {
+    const std::string file = path + SaveExtension();
+    // The current grid stands in for the generated one when there is none (never in play).
+    const CrosswordPtr& original =
+        OriginalPuzzle && OriginalPuzzle->Crossword ? OriginalPuzzle->Crossword : Crossword;
+    std::ostringstream out;
+    // The time played, not the clock since the start: saving happens from the in-game menu,
+    // while the timer stands.
+    out << SaveHeader() << "\r\n"
+        << PuzzleElapsedTime() << "\r\n"
+        << GamePlay.CurrentLevel << "\r\n"
+        << (GamePlay.IsCustomLevel ? 1 : 0) << "\r\n";
+    original->Save(&out);
+    out << "-\r\n";
+    Crossword->Save(&out);
+    if (!platform::WriteFileAtomic(file, out.str())) {
+        ShowError(Text("Could Not Create File") + file + "'", 1);
+        return 0;
+    }
+    return 1;
+}
+
+int TPlayMode::LoadSaveGame(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        ShowError(Text("Could Not Read File") + path + "'", 1);
+        return 0;
+    }
+    Clear();
+    ReadLine(in); // header
+    const int elapsed = ReadNumberLine(in);
+    PuzzleStartTime = platform::MilliSecs() - elapsed;
+    GamePlay.CurrentLevel = ReadLine(in);
+    GamePlay.IsCustomLevel = ReadNumberLine(in) != 0;
+    Crossword->Load(&in, GameType);
+    ReadLine(in); // "-"
+    AddOriginalUndo();
+    Clear();
+    PuzzleStartTime = platform::MilliSecs() - elapsed;
+    Crossword->Load(&in, GameType);
+    GenerationFailed = false;
+    return 1;
+}
+
+int TPlayMode::LoadGame(const std::string& path) {
+    if (LoadSaveGame(path)) {
+        Crossword->UpdateDrawWall();
+    }
+    return 0;
+}

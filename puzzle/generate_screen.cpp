@@ -1,0 +1,122 @@
+#include "puzzle/generate_screen.h"
+
+#include "platform/render.h"
+#include "shell/game.h"
+#include "shell/globals.h"
+#include "toolkit/animation.h"
+#include "toolkit/game_image.h"
+#include "toolkit/mouse_pointer.h"
+#include "toolkit/toolkit_globals.h"
+
+std::shared_ptr<QLGenerateScreen> GenerateScreen = std::make_shared<QLGenerateScreen>();
+
+namespace {
+constexpr float VeilDarkness = 0.5f;
+
+bool Running(const std::shared_ptr<TAnimation>& animation) {
+    return animation && animation->Active != 0;
+}
+} // namespace
+
+void QLGenerateScreen::Load() {
+    FadeIn = TAnimation::Create(FadeLengthMs, 0, 0, 0, 0);
+    FadeOut = TAnimation::Create(FadeLengthMs, 0, 0, 0, 0);
+    Active = false;
+    HasGenerated = false;
+}
+
+void QLGenerateScreen::Show() {
+    if (!FadeIn) {
+        Load();
+    }
+    Active = true;
+    MouseState = !Game.Mouse || Game.Mouse->Active != 0;
+    FadeIn->Counter = 0;
+    FadeIn->Start();
+}
+
+void QLGenerateScreen::Hide() {
+    if (!FadeIn) {
+        Load();
+    }
+    if (!MouseState && Game.Mouse) {
+        Game.Mouse->Off();
+    }
+    // A hide during the fade-in fades out from the point the fade-in had reached.
+    const float reached =
+        FadeIn->Active ? FadeIn->Length[FadeIn->CurrentPhase] - FadeIn->Counter : FadeIn->Length[0];
+    FadeOut->Start();
+    FadeOut->Counter = reached;
+    FadeIn->Stop();
+}
+
+void QLGenerateScreen::Logic() {
+    if (!Active) {
+        return;
+    }
+    if (FadeIn) {
+        FadeIn->Manage();
+    }
+    if (FadeOut && FadeOut->Manage() != 0 && FadeOut->Active == 0) {
+        Active = false;
+    }
+    if (!Running(FadeOut)) {
+        TScreen::Logic();
+    }
+}
+
+float QLGenerateScreen::VeilAlpha() const {
+    if (Running(FadeIn)) {
+        return VeilDarkness * FadeIn->GetRatioInvSine();
+    }
+    if (Running(FadeOut)) {
+        return VeilDarkness * FadeOut->GetRatioSine();
+    }
+    return VeilDarkness;
+}
+
+float QLGenerateScreen::HeaderAlpha() const {
+    if (Running(FadeOut)) {
+        return FadeOut->GetRatio();
+    }
+    if (Running(FadeIn)) {
+        return FadeIn->GetRatioInv();
+    }
+    return 1;
+}
+
+void QLGenerateScreen::Draw() {
+    if (!Active) {
+        return;
+    }
+    platform::SetBlend(platform::Blend::Alpha);
+    platform::SetColor(0, 0, 0);
+    platform::SetAlpha(VeilAlpha());
+    platform::DrawRect(0, 0, ScreenWidth, ScreenHeight);
+    platform::SetColor(255, 255, 255);
+    platform::SetAlpha(HeaderAlpha());
+    if (ImageBank) {
+        if (auto header = ImageBank->Find(HeaderImage)) {
+            // The bank's images are centred on their handle.
+            header->Draw(ScreenWidth / 2.0f, ScreenHeight / 2.0f);
+        }
+    }
+    platform::SetAlpha(1);
+    if (!Running(FadeIn) && !HasGenerated) {
+        RunGenerateFunction();
+    }
+}
+
+void QLGenerateScreen::RunGenerateFunction() {
+    // The work may replace the global overlay; this one stays alive until it returns.
+    std::shared_ptr<TScreen> keepAlive = weak_from_this().lock();
+    HasGenerated = true;
+    if (GenerateFunction) {
+        GenerateFunction();
+    }
+    if (Game.Mouse) {
+        Game.Mouse->On();
+    }
+    // Generation blocks the loop; the time it took must not be caught up in logic ticks.
+    Game.FixedRateLogic.Init();
+}

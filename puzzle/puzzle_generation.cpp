@@ -1,0 +1,216 @@
+// Turning a layout into a puzzle: the word-fill engine fills the slots, the letters go into the
+// cells, the words are named and sorted, and boards that use a word twice are refused. Cipher
+// puzzles then get their key, Jigsaw puzzles are cut into pieces and laid out in the tray.
+
+#include "engine/word_fill.h"
+#include "platform/clock.h"
+#include "puzzle/crossword.h"
+#include "puzzle/layout_file.h"
+#include "shell/debug_log.h"
+#include "shell/game.h"
+#include "shell/random.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace {
+// Failed attempts before generation gives up. The engine itself is bounded in time, so this
+// bounds the whole wait behind the generating screen.
+constexpr int AttemptBound = 10;
+
+// Tray of the Jigsaw pieces: up to four columns beside the grid.
+constexpr float TrayStartX = 50, TrayStartY = 65;
+constexpr float TrayColumnStep = 100;
+constexpr float TrayBottom = 780;
+constexpr float TrayPieceGap = 4;
+constexpr int TrayColumns = 4;
+// A template that never fits is laid out afresh this many times; the last layout is then kept,
+// spilling into further columns, so every piece still has a place.
+constexpr int TrayLayoutBound = 200;
+constexpr int TemplateCount = 10;
+
+using Board = std::array<char, kFillBufferSize>;
+
+bool HasTrayPlace(const TJigsawPiece& piece) {
+    return piece.OriginalX != 0 || piece.OriginalY != 0;
+}
+
+// Copies an engine board into the cells. Returns whether it held an unfilled cell ("?").
+bool CopyBoard(TCrossword& grid, const Board& board) {
+    bool unfilled = false;
+    for (int y = 1; y <= grid::Inner; ++y) {
+        std::string row;
+        for (int x = 1; x <= grid::Inner; ++x) {
+            char ch = board[(y - 1) * grid::Inner + (x - 1)];
+            row += ch;
+            if (ch != '#') {
+                grid.Cells[x][y]->CorrectLetter = std::string(1, ch);
+            }
+            if (ch == '?') {
+                unfilled = true;
+            }
+        }
+        DebugLog(row);
+    }
+    return unfilled;
+}
+
+bool HasDuplicateWord(const TCrossword& grid) {
+    std::string previous;
+    for (const WordPtr& word : grid.Words) {
+        if (word->CorrectWord == previous) {
+            DebugLog("Duplicate!");
+            return true;
+        }
+        previous = word->CorrectWord;
+    }
+    return false;
+}
+
+// After giving up the grid keeps nothing of a refused board.
+void ForgetBoard(TCrossword& grid) {
+    grid.ClearWordsList();
+    for (auto& column : grid.Cells) {
+        for (const CellPtr& cell : column) {
+            if (cell) {
+                cell->CorrectLetter.clear();
+            }
+        }
+    }
+}
+
+// One attempt: true when an accepted board is in the grid. unfilled is only ever set.
+bool GenerationAttempt(TCrossword& grid, const std::string& layoutPath, Board& board,
+                       bool& unfilled) {
+    DebugLog("Attempting generation.");
+    try {
+        const auto seed = static_cast<uint32_t>(platform::MilliSecs());
+        SeedRnd(seed);
+        if (GenerateFill(layoutPath.c_str(), board.data(), seed) == 0) {
+            return false;
+        }
+        grid.ClearWordsList();
+        if (CopyBoard(grid, board)) {
+            unfilled = true;
+        }
+        for (const WordPtr& word : grid.Words) {
+            word->CorrectWord = word->GetCellsCorrectString();
+        }
+        grid.SortWords();
+        return !HasDuplicateWord(grid);
+    } catch (const std::exception&) {
+        DebugLog("Catched Generation exception!");
+        return false;
+    }
+}
+
+// One pass of the tray layout. False when the pieces ran out of columns and the layout must
+// start again; with spill the pass never restarts and uses further columns instead.
+bool LayOutTray(std::vector<PiecePtr>& pieces, bool spill) {
+    for (const PiecePtr& piece : pieces) {
+        piece->OriginalX = 0;
+        piece->OriginalY = 0;
+    }
+    float x = TrayStartX;
+    float y = TrayStartY;
+    int column = 1;
+    const int count = static_cast<int>(pieces.size());
+    for (int place = 0; place < count; ++place) {
+        PiecePtr piece;
+        do {
+            piece = pieces[Rand(0, count - 1)];
+        } while (HasTrayPlace(*piece));
+        const float height = static_cast<float>(grid::CellSize * piece->GetCellsHeight());
+        if (y + height + TrayPieceGap >= TrayBottom) {
+            x += TrayColumnStep;
+            y = TrayStartY;
+            ++column;
+            if (column > TrayColumns && !spill) {
+                return false;
+            }
+        }
+        piece->OriginalX = x;
+        piece->OriginalY = y;
+        piece->MoveCellsTo(x, y);
+        y += height + TrayPieceGap;
+    }
+    return true;
+}
+} // namespace
+
+int TCrossword::GeneratePuzzle(const std::string& layoutPath) {
+    CreateEmptyWordsList();
+    SeedRnd(static_cast<uint32_t>(platform::MilliSecs()));
+    Board board{};
+    bool unfilled = false;
+    for (int failed = 0; failed < AttemptBound; ++failed) {
+        if (GenerationAttempt(*this, layoutPath, board, unfilled)) {
+            return unfilled ? 1 : 0;
+        }
+    }
+    ForgetBoard(*this);
+    return 2;
+}
+
+int TCrossword::GenerateCiphers() {
+    Ciphers.fill(0);
+    CurrentCiphers.fill("");
+    CurrentCipherNumbers.fill("");
+    AvailableCiphers.fill(0);
+    UsedCiphers.clear();
+    std::array<bool, 26> taken{};
+    for (int letter = 0; letter < 26; ++letter) {
+        int number = 0;
+        do {
+            number = Rand(0, 25);
+        } while (taken[number]);
+        taken[number] = true;
+        Ciphers[letter] = number;
+    }
+    for (int x = 0; x < grid::Size; ++x) {
+        for (int y = 0; y < grid::Size; ++y) {
+            const CellPtr& cell = Cells[x][y];
+            if (!cell || cell->Contents != grid::Letter || cell->CorrectLetter.size() != 1) {
+                continue;
+            }
+            const char letter = cell->CorrectLetter[0];
+            // Only "A" to "Z" have a number; anything else would index outside the key.
+            if (letter < 'A' || letter > 'Z') {
+                continue;
+            }
+            const int index = letter - 'A';
+            const int number = Ciphers[index] + 1;
+            cell->CipherLetter = std::to_string(number);
+            std::string used = cell->CorrectLetter + (number < 10 ? "0" : "") + cell->CipherLetter;
+            if (std::find(UsedCiphers.begin(), UsedCiphers.end(), used) == UsedCiphers.end()) {
+                UsedCiphers.push_back(used);
+            }
+            AvailableCiphers[index] = 1;
+        }
+    }
+    return 0;
+}
+
+int TCrossword::GenerateJigsaw() {
+    const int number = Rand(1, TemplateCount);
+    LoadJigsawTemplate(Game.DataPrefix + "layouts/templates/" + LevelNumberText(number) + "." +
+                       layoutfile::Extension);
+    for (const PiecePtr& piece : JigsawList) {
+        piece->OriginalX = 0;
+        piece->OriginalY = 0;
+        piece->Location = TJigsawPiece::InTray;
+    }
+    bool fitted = false;
+    for (int layout = 0; layout < TrayLayoutBound && !fitted; ++layout) {
+        fitted = LayOutTray(JigsawList, false);
+    }
+    if (!fitted) {
+        DebugLog("Jigsaw pieces do not fit the tray; keeping the last layout.");
+        LayOutTray(JigsawList, true);
+    }
+    SetCellsJigsawPosition();
+    return 0;
+}
