@@ -72,6 +72,9 @@ bool IniReadLines(const std::string& path, std::vector<std::string>& lines) {
         return false;
     }
     for (auto& line : SplitTextLines(DecodeTextBytes(bytes))) {
+        // A carriage return inside a line cannot be written back (it would end the line), so it
+        // is dropped here too: the value in effect is then the value the file keeps.
+        line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
         lines.push_back(std::move(line));
     }
     return true;
