@@ -1,6 +1,7 @@
 // Program entry: start-up, the loop driver, and the two ways out.
 
 #include "app/exit_game.h"
+#include "app/frame_stats.h"
 #include "app/script_runner.h"
 #include "app/startup.h"
 #include "platform/clock.h"
@@ -9,6 +10,7 @@
 #include "shell/error_report.h"
 #include "shell/game.h"
 #include "shell/music_rotation.h"
+#include "shell/screen.h"
 #include "shell/script.h"
 
 #include <cstdlib>
@@ -45,16 +47,19 @@ void RunLoop() {
         if (Script) {
             Script->Step();
         }
+        framestats::FrameBegin();
         if (Game.MainLogicLoop() == -1) {
             ExitGame(0);
         }
         Game.ScreenDraw();
+        framestats::FrameEnd(Game.CurrentTScreen ? Game.CurrentTScreen->name : "");
         MusicNext(0);
     }
 }
 } // namespace
 
 int main(int argc, char** argv) {
+    framestats::Start();
     CommandLine line = ParseCommandLine(argc, argv);
     if (!line.ok) {
         return 2;

@@ -1,5 +1,12 @@
 #include "app/ui_lookup.h"
 
+#include "modes/end_level_menu.h"
+#include "modes/game_gui.h"
+#include "modes/game_menu.h"
+#include "modes/game_mode.h"
+#include "modes/game_play.h"
+#include "modes/state.h"
+#include "screens/screen_registry.h"
 #include "shell/game.h"
 #include "shell/screen.h"
 #include "toolkit/button.h"
@@ -7,6 +14,7 @@
 #include "toolkit/game_image.h"
 #include "toolkit/menu.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -22,8 +30,24 @@ ButtonList CandidateButtons() {
         add(dialog->Buttons());
         return buttons;
     }
-    if (Game.CurrentTScreen && Game.CurrentTScreen->Menu) {
-        add(Game.CurrentTScreen->Menu->Buttons());
+    auto addMenu = [&add](const std::shared_ptr<TMenu>& menu) {
+        if (menu) {
+            add(menu->Buttons());
+        }
+    };
+    const bool inGame = Game.CurrentTScreen && Game.CurrentTScreen == GameScreen;
+    if (inGame && GameMenu.Active) {
+        addMenu(GameMenu.Menu); // the open in-game menu covers the columns
+        return buttons;
+    }
+    if (inGame && GameGUI.endLevelMenu && GameGUI.endLevelMenu->Show) {
+        addMenu(GameGUI.endLevelMenu->Menu);
+    }
+    if (Game.CurrentTScreen) {
+        addMenu(Game.CurrentTScreen->Menu);
+    }
+    if (inGame) {
+        addMenu(State.stateCustomMode ? GameGUI.CustomMenu : GameGUI.MainMenu);
     }
     return buttons;
 }
@@ -51,7 +75,22 @@ std::optional<ButtonTarget> FindPressableButton(const std::string& upperName, st
     return std::nullopt;
 }
 
-bool SolveCurrentPuzzle(int, std::string& error) {
-    error = "no puzzle is being played";
+bool SolveCurrentPuzzle(int maxHints, std::string& error) {
+    TGameMode* mode = GamePlay.GameMode.get();
+    if (!mode || State.stateCustomMode || Game.CurrentTScreen != GameScreen) {
+        error = "no puzzle is being played";
+        return false;
+    }
+    // The interface notices the finish on its next frame, as it would after a player's move.
+    for (int hint = 0; hint < maxHints; ++hint) {
+        if (State.stateFinished || mode->IsGameFinished()) {
+            return true;
+        }
+        mode->ResetHintTimer(100);
+    }
+    if (mode->IsGameFinished()) {
+        return true;
+    }
+    error = "the puzzle did not report finished after " + std::to_string(maxHints) + " hints";
     return false;
 }

@@ -22,9 +22,17 @@ std::string DialogMenuSoundClick = "buttonclick";
 
 namespace {
 // Open dialogs, oldest first. Entries are removed by Finalise, Kill and the destructor.
-std::vector<TDialog*>& OpenDialogs() {
-    static std::vector<TDialog*> dialogs;
-    return dialogs;
+// Screens that hold dialogs are globals too and may be destroyed after the list at process exit;
+// the flag (trivially destructible, so still readable then) tells them the list is gone.
+bool OpenDialogsGone = false;
+struct DialogRegistry {
+    std::vector<TDialog*> dialogs;
+    ~DialogRegistry() { OpenDialogsGone = true; }
+};
+
+std::vector<TDialog*>* OpenDialogs() {
+    static DialogRegistry registry;
+    return OpenDialogsGone ? nullptr : &registry.dialogs;
 }
 
 int RandomSlideDirection() {
@@ -38,17 +46,23 @@ TDialog::~TDialog() {
 
 void TDialog::Register() {
     Unregister();
-    OpenDialogs().push_back(this);
+    if (auto* dialogs = OpenDialogs()) {
+        dialogs->push_back(this);
+    }
 }
 
 void TDialog::Unregister() {
-    auto& dialogs = OpenDialogs();
-    dialogs.erase(std::remove(dialogs.begin(), dialogs.end(), this), dialogs.end());
+    if (auto* dialogs = OpenDialogs()) {
+        dialogs->erase(std::remove(dialogs->begin(), dialogs->end(), this), dialogs->end());
+    }
 }
 
 TDialog* TDialog::Current() {
-    auto& dialogs = OpenDialogs();
-    for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it) {
+    auto* dialogs = OpenDialogs();
+    if (!dialogs) {
+        return nullptr;
+    }
+    for (auto it = dialogs->rbegin(); it != dialogs->rend(); ++it) {
         if ((*it)->Active) {
             return *it;
         }

@@ -1,0 +1,80 @@
+#include "app/frame_stats.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <vector>
+
+namespace framestats {
+namespace {
+using Clock = std::chrono::steady_clock;
+
+struct Stats {
+    std::string path;
+    Clock::time_point processStart;
+    Clock::time_point frameStart;
+    double firstTitleFrameMs = -1;
+    std::map<std::string, std::vector<double>> frameMs; // by screen name
+};
+Stats* Current = nullptr;
+
+double Percentile(std::vector<double> values, double fraction) {
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<size_t>(fraction * static_cast<double>(values.size() - 1));
+    return values[index];
+}
+
+void WriteSummary() {
+    if (!Current) {
+        return;
+    }
+    std::ofstream out(Current->path);
+    out << "startup_to_title_ms " << Current->firstTitleFrameMs << "\n";
+    for (const auto& [screen, values] : Current->frameMs) {
+        if (values.empty()) {
+            continue;
+        }
+        out << "screen " << screen << " frames " << values.size() << " median_ms "
+            << Percentile(values, 0.5) << " p95_ms " << Percentile(values, 0.95) << " max_ms "
+            << *std::max_element(values.begin(), values.end()) << "\n";
+    }
+}
+} // namespace
+
+bool Enabled() {
+    return Current != nullptr;
+}
+
+void Start() {
+    const char* path = std::getenv("LATTICE_MARQUEE_FRAME_STATS");
+    if (!path || !*path || Current) {
+        return;
+    }
+    static Stats stats;
+    stats.path = path;
+    stats.processStart = Clock::now();
+    Current = &stats;
+    std::atexit(WriteSummary);
+}
+
+void FrameBegin() {
+    if (Current) {
+        Current->frameStart = Clock::now();
+    }
+}
+
+void FrameEnd(const std::string& screenName) {
+    if (!Current) {
+        return;
+    }
+    const auto now = Clock::now();
+    const double ms = std::chrono::duration<double, std::milli>(now - Current->frameStart).count();
+    if (screenName == "title" && Current->firstTitleFrameMs < 0) {
+        Current->firstTitleFrameMs =
+            std::chrono::duration<double, std::milli>(now - Current->processStart).count();
+    }
+    Current->frameMs[screenName].push_back(ms);
+}
+} // namespace framestats

@@ -1,0 +1,13 @@
+#pragma once
+// Measurements for the benchmark run: with LATTICE_MARQUEE_FRAME_STATS=FILE set, the loop driver
+// times every frame (logic + draw, wall clock) per screen and the time from process start to the
+// first drawn title frame, and writes a summary to FILE when the process ends.
+
+#include <string>
+
+namespace framestats {
+bool Enabled();
+void Start(); // reads the environment; call once at process start
+void FrameBegin();
+void FrameEnd(const std::string& screenName);
+} // namespace framestats
