@@ -27,15 +27,16 @@ void TMenuParticles::Start() {
 }
 
 void TMenuParticles::Emit(float y) {
-    auto image = ImageBank ? ImageBank->Find("particle1") : nullptr;
-    if (!image) {
-        return;
+    if (!ImageBank || !ImageBank->FindTImage("particle1")) {
+        return; // a bank without the art (tests) simply shows no lights
     }
+    auto image = ImageBank->Find("particle1");
     const float x = Rnd(0, static_cast<float>(ScreenWidth));
     const float scale = Rnd(0.25f, 0.9f);
     auto light = list_->AddNew(x, y, image, Rnd(-0.05f, 0.05f), Rnd(-0.45f, -0.15f), 0, 0, 1, 0, 0,
                                scale, 0, LifeMs, 0);
     light->SetFade(1200, LifeMs - 3600, 2400);
+    light->NoOutOfBounds = 1; // born below the screen; they die of age
     // Bulb light: warm white to amber.
     light->Color = TColor::Create(255, Rand(200, 244), Rand(120, 214), 1);
 }

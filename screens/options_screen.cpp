@@ -166,7 +166,8 @@ void TOptionsScreen::SetMusicVolume(int volume) {
     if (volume > 0 && Game.Music == 0) {
         Game.MusicOn();
     } else if (volume == 0 && Game.Music != 0) {
-        Game.MusicOff();
+        Game.MusicStop(); // at the bottom of the scale the music is off; moving up restarts it
+        Game.Music = 0;
     }
     Game.MusicSetVolume(volume, 1);
 }
