@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -92,13 +91,35 @@ struct FillStats {
     bool firstAttemptOk = false; // the first SolveBoard succeeded
 };
 
+// The engine's own generator. Each solve shuffles every length list, one draw per word (some
+// 60 000 draws), so the draw must be cheap: a 64-bit counter stepped by a fixed odd constant and
+// mixed into 32 well-spread bits.
+class EngineRandom {
+public:
+    using result_type = std::uint32_t;
+    static constexpr result_type min() { return 0; }
+    static constexpr result_type max() { return 0xffffffffu; }
+
+    void seed(std::uint32_t value) { state_ = value; }
+    result_type operator()() {
+        state_ += 0x9e3779b97f4a7c15ULL;
+        std::uint64_t z = state_;
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        return static_cast<result_type>((z ^ (z >> 31)) >> 32);
+    }
+
+private:
+    std::uint64_t state_ = 0;
+};
+
 struct EngineState {
     Dictionary dict;
     FillSettings settings;
     SearchState search;
     Board board;
     FillStats stats;
-    std::mt19937 random;
+    EngineRandom random;
 };
 
 // The one engine state of the process (a plain global: it is used on every step of the search).
