@@ -299,5 +299,5 @@ void TGameScreen::DrawTimer() {
     }
     const std::string label = GameText ? GameText->FindString("Time Field") : "";
     // Right-aligned, so that the time ends clear of the button column.
-    BitmapFont45->Draw(label + PuzzleTimeText(), TimerX, TimerY, 0, 1, 1, 1, 1, 0);
+    BitmapFont45->DrawAlignedWithShadow(label + PuzzleTimeText(), TimerX, TimerY, 2, 1, 1);
 }
