@@ -395,17 +395,17 @@ void QLLevelList::DrawLevelImage(float x, float y, int item) {
     }
     if (slot < LevelCompletedList.size() && LevelCompletedList[slot] == "1") {
         if (auto tick = BankImage("check")) {
-            DrawImageCentred(*tick, x + 62, y + 36, 1);
+            DrawImageCentred(*tick, x + 58, y + 47, 1); // under the size, in the text column
         }
     }
     const float textX = x + 58 + static_cast<float>(DrawOffsetX);
     if (BitmapFont45) {
         BitmapFont45->DrawAlignedWithShadow(LevelNumberText(LevelList[index]), textX,
-                                            y - 52 + static_cast<float>(DrawOffsetY), 1, 1, 1);
+                                            y - 54 + static_cast<float>(DrawOffsetY), 1, 1, 1);
     }
     if (BitmapFont13 && slot < LevelSizeList.size()) {
-        BitmapFont13->DrawAlignedWithShadow(LevelSizeText, textX, y + 2, 1, 1, 1);
-        BitmapFont13->DrawAlignedWithShadow(LevelSizeList[slot], textX, y + 16, 1, 1, 1);
+        BitmapFont13->DrawAlignedWithShadow(LevelSizeText, textX, y - 2, 1, 1, 1);
+        BitmapFont13->DrawAlignedWithShadow(LevelSizeList[slot], textX, y + 11, 1, 1, 1);
     }
     if (DrawLevelInfo && BitmapFont13) {
         BitmapFont13->DrawAlignedWithShadow(LevelList[index], x, y + 52, 1, 1, 1);

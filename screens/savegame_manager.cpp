@@ -1,6 +1,7 @@
 #include "screens/savegame_manager.h"
 
 #include "shell/game.h"
+#include "shell/game_sound.h"
 #include "shell/game_text.h"
 #include "shell/globals.h"
 #include "toolkit/button.h"
@@ -106,6 +107,7 @@ TSaveGameManager::Create(const std::string& title, std::shared_ptr<TGameImage> i
     manager->ListBox->SetupFont(TextFont20, TColor::Create(255, 255, 255),
                                 TShadow::Create(1, 1, 0.6f), nullptr,
                                 TColor::Create(255, 255, 255));
+    manager->ListBox->SetClickSound(TGameSound::Create(Game.SoundPath + "buttonclick.wav", 0));
     manager->ErrorDialogFunc = [](const std::string& text) { return CreateErrorDialog(text); };
     manager->DialogYesNoFunc = [](const std::string& text) { return CreateYesNoDialog(text); };
     manager->MenuCreate(manager->ButtonGap);
