@@ -2,10 +2,14 @@
 #include "screens/help_screen.h"
 #include "screens/highscore_screen.h"
 #include "screens/options_screen.h"
+#include "screens/game_screen.h"
+#include "screens/level_screen.h"
+#include "screens/play_screen.h"
 #include "screens/screen_registry.h"
 #include "screens/title_screen.h"
 
 #include "app/exit_game.h"
+#include "engine/diagnostics.h"
 #include "engine/word_fill.h"
 #include "modes/game_play.h"
 #include "modes/highscore_list.h"
@@ -16,6 +20,7 @@
 #include "platform/system.h"
 #include "puzzle/wall_choice.h"
 #include "shell/audio_loading.h"
+#include "shell/debug_log.h"
 #include "shell/error_report.h"
 #include "shell/game.h"
 #include "shell/game_settings.h"
@@ -133,6 +138,11 @@ void ModuleInitialisation() {
     OptionsScreen = std::make_shared<TOptionsScreen>();
     HelpScreen = std::make_shared<THelpScreen>();
     HighScoreScreen = std::make_shared<THighScoreScreen>();
+    PlayScreen = std::make_shared<TPlayScreen>();
+    FillinPlayScreen = std::make_shared<TFillinPlayScreen>();
+    JigsawPlayScreen = std::make_shared<TJigsawPlayScreen>();
+    CipherPlayScreen = std::make_shared<TCipherPlayScreen>();
+    GameScreen = std::make_shared<TGameScreen>();
     // A second copy of the game ends at once, silently.
     if (!platform::AcquireSingleInstanceLock("Lattice Marquee")) {
         std::exit(0);
@@ -281,6 +291,7 @@ void LoadAssets() {
     }
 
     Game.CurrentTScreen = LoadingScreen;
+    SetFillDiagnostics(DebugLogEnabled()); // the engine's lines are for developers only
     if (!LoadWordList((ResourcePath + "words.txt").c_str())) {
         ShowError("Error loading file " + ResourcePath + "words.txt", 1);
     }

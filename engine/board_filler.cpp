@@ -1,4 +1,5 @@
 #include "engine/board_filler.h"
+#include "engine/diagnostics.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -147,20 +148,20 @@ bool ReadRows(std::FILE* file, const char* path) {
         }
         if (board.height == 0) {
             if (length <= 2) {
-                std::fprintf(stderr, "wordfill: pattern %s too small\n", path);
+                FillErr("wordfill: pattern %s too small\n", path);
                 return false;
             }
             if (length > static_cast<size_t>(kBoardSize)) {
-                std::fprintf(stderr, "wordfill: pattern '%s' too large\n", line);
+                FillErr("wordfill: pattern '%s' too large\n", line);
                 return false;
             }
             board.width = static_cast<int>(length);
         } else if (length != static_cast<size_t>(board.width)) {
-            std::fprintf(stderr, "wordfill: line <%s> too short\n", line);
+            FillErr("wordfill: line <%s> too short\n", line);
             return false;
         }
         if (board.height >= kBoardSize) {
-            std::fprintf(stderr, "wordfill: pattern %s too long\n", path);
+            FillErr("wordfill: pattern %s too long\n", path);
             return false;
         }
         for (int x = 0; x < board.width; ++x) {
@@ -169,7 +170,7 @@ bool ReadRows(std::FILE* file, const char* path) {
         ++board.height;
     }
     if (board.height < 3) {
-        std::fprintf(stderr, "wordfill: pattern %s too short\n", path);
+        FillErr("wordfill: pattern %s too short\n", path);
         return false;
     }
     return true;
@@ -202,8 +203,8 @@ bool BuildRunList(const SlotRef& start, int x, int y) {
         }
     }
     if (!list) {
-        std::printf("no words for %s", pattern);
-        std::printf(" at %d %d %s\n", x, y, start.dir == kAcross ? "across" : "down");
+        FillOut("no words for %s", pattern);
+        FillOut(" at %d %d %s\n", x, y, start.dir == kAcross ? "across" : "down");
         return false;
     }
     SlotList(start) = std::move(list);
@@ -260,7 +261,7 @@ void SeedOnce() {
     Engine().random.seed(seed);
     settings.seeded = true;
     if (settings.debug) {
-        std::printf("Debug: Using seed of %u\n", seed);
+        FillOut("Debug: Using seed of %u\n", seed);
     }
 }
 
@@ -335,7 +336,7 @@ bool QueueCompleteCrossings(const SlotRef& entry) {
             if (Engine().settings.debug) {
                 char pattern[kMaxWordLength + 1];
                 ReadSlotPattern(crossing, pattern);
-                std::printf("foo %s\n", pattern);
+                FillOut("foo %s\n", pattern);
             }
             EnqueueSlot(crossing);
         }
@@ -470,7 +471,7 @@ std::optional<SlotRef> ChooseSlot() {
         }
         int weight = SlotWeightOf(slot, pattern);
         if (weight == 0) {
-            std::fprintf(stderr, "Fatal: nothing matches %s\n", pattern);
+            FillErr("Fatal: nothing matches %s\n", pattern);
             continue;
         }
         if (!best || weight < bestWeight) {
@@ -664,11 +665,11 @@ int GenerateFill(const char* layoutPath, char* board, unsigned int seed) {
             break;
         }
         if (engine.settings.debug) {
-            std::fprintf(stderr, "Debug: Warning: SolveBoard failed; retrynum=%d\n", attempt);
+            FillErr("Debug: Warning: SolveBoard failed; retrynum=%d\n", attempt);
         }
     }
     if (!filled || !board) {
-        std::printf("Unable to generate puzzle from %s\n", layoutPath ? layoutPath : "(null)");
+        FillOut("Unable to generate puzzle from %s\n", layoutPath ? layoutPath : "(null)");
         return 0;
     }
     const Board& state = engine.board;

@@ -1,4 +1,5 @@
 #include "engine/dictionary.h"
+#include "engine/diagnostics.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -129,7 +130,7 @@ bool ReadWholeFile(const char* path, std::vector<char>& text) {
         }
         text.push_back('\0'); // the zero after the last line when it has no line feed
     } catch (const std::bad_alloc&) {
-        std::fputs("Out of memory\n", stderr);
+        FillErr("Out of memory\n");
         ok = false;
     }
     std::fclose(file);
@@ -198,7 +199,7 @@ WordListRef ListOf(const std::vector<const char*>& words, int length) {
         list->wordLength = length;
         return list;
     } catch (const std::bad_alloc&) {
-        std::fputs("wordfill: out of memory add_to_wlist\n", stderr);
+        FillErr("wordfill: out of memory add_to_wlist\n");
         return nullptr;
     }
 }
@@ -246,7 +247,7 @@ WordListRef PrivateCopy(const wlist& list) {
         copy->wordLength = list.wordLength;
         return copy;
     } catch (const std::bad_alloc&) {
-        std::fputs("wordfill: out of memory in new_wlist\n", stderr);
+        FillErr("wordfill: out of memory in new_wlist\n");
         return nullptr;
     }
 }
@@ -258,7 +259,7 @@ int LoadWordList(const char* path) {
     Dictionary& dict = Engine().dict;
     if (!path || !ReadWholeFile(path, dict.text)) {
         std::vector<char>().swap(dict.text);
-        std::printf("Unable to load dictionary %s\n", path ? path : "(null)");
+        FillOut("Unable to load dictionary %s\n", path ? path : "(null)");
         return 0;
     }
     SplitLines(dict.text);
@@ -310,7 +311,7 @@ WordListRef MatchPattern(const char* pattern, const WordListRef& source) {
         try {
             return LetterMatchList(length, fixed.position[0], fixed.letter[0]);
         } catch (const std::bad_alloc&) {
-            std::fputs("wordfill: out of memory add_to_wlist\n", stderr);
+            FillErr("wordfill: out of memory add_to_wlist\n");
             return nullptr;
         }
     }

@@ -1,4 +1,5 @@
 #include "engine/word_list.h"
+#include "engine/diagnostics.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,12 +12,12 @@ WordListRef new_wlist() {
         try {
             list->items = std::make_shared<std::vector<const char*>>(8, nullptr);
         } catch (const std::bad_alloc&) {
-            std::fputs("wordfill: out of memory new_wlist words\n", stderr);
+            FillErr("wordfill: out of memory new_wlist words\n");
             return nullptr;
         }
         return list;
     } catch (const std::bad_alloc&) {
-        std::fputs("wordfill: out of memory in new_wlist\n", stderr);
+        FillErr("wordfill: out of memory in new_wlist\n");
         return nullptr;
     }
 }
@@ -35,7 +36,7 @@ WordListRef sharewlist(const WordListRef& list) {
         view->wordLength = list->wordLength;
         return view;
     } catch (const std::bad_alloc&) {
-        std::fputs("wordfill: out of memory in sharewlist\n", stderr);
+        FillErr("wordfill: out of memory in sharewlist\n");
         return nullptr;
     }
 }
@@ -70,7 +71,7 @@ int add_to_wlist(const WordListRef& list, const char* word) {
             list->capacity = grown;
         }
     } catch (const std::bad_alloc&) {
-        std::fputs("wordfill: out of memory add_to_wlist\n", stderr);
+        FillErr("wordfill: out of memory add_to_wlist\n");
         return list->count;
     }
     (*list->items)[static_cast<size_t>(list->count)] = word;

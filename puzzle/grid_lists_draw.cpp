@@ -5,6 +5,7 @@
 #include "puzzle/grid_draw_helpers.h"
 #include "puzzle/text_units.h"
 #include "shell/globals.h"
+#include "toolkit/game_image.h"
 #include "toolkit/toolkit_globals.h"
 
 #include <algorithm>
@@ -122,6 +123,11 @@ int TCrossword::DrawJigsaw() {
     TGridDrawContext context = CurrentGridDrawContext();
     if (context.PuzzleImage) {
         griddraw::Image(PieceBoxImage, 568, 127);
+        // The thumbnail is grabbed with its handle at the corner; the preview centres it in the
+        // piece box like the other images of the bank.
+        if (!context.PuzzleImage->midhandled) {
+            context.PuzzleImage->MidHandle(1);
+        }
         griddraw::Image(context.PuzzleImage, 566, 125);
         griddraw::Text(BitmapFont20, griddraw::GameString("Jigsaw Preview"), 504, 15,
                        griddraw::Left, true);

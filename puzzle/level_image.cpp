@@ -1,5 +1,6 @@
 #include "puzzle/level_image.h"
 
+#include "platform/pixmap.h"
 #include "platform/render.h"
 #include "puzzle/crossword.h"
 #include "toolkit/game_image.h"
@@ -11,6 +12,23 @@ bool JigsawPreviewScale = false;
 float LevelImageScale() {
     return JigsawPreviewScale ? 0.25f : 0.1875f;
 }
+
+namespace {
+// The cleared back buffer around and between the cells becomes transparent, so the thumbnail
+// sits on whatever backdrop the level list or the preview box draws (the cell images hold no
+// pure black).
+void ClearBackground(platform::Pixmap& pixels) {
+    for (int y = 0; y < pixels.Height(); ++y) {
+        for (int x = 0; x < pixels.Width(); ++x) {
+            uint8_t* p = pixels.Pixel(x, y);
+            if (p[0] == 0 && p[1] == 0 && p[2] == 0) {
+                p[3] = 0;
+            }
+        }
+    }
+    pixels.SetHasAlpha(true);
+}
+} // namespace
 
 ImagePtr CreateLevelImage(const std::string& path, int& cellCount, int) {
     float scale = LevelImageScale();
@@ -39,8 +57,12 @@ ImagePtr CreateLevelImage(const std::string& path, int& cellCount, int) {
     platform::SetScale(1, 1);
     int width = static_cast<int>(largestX + grid::CellSize * scale);
     int height = static_cast<int>(largestY + grid::CellSize * scale);
-    auto grabbed = platform::GrabImage(0, 0, width, height, platform::DYNAMICIMAGE);
+    auto pixels = platform::GrabPixmap(0, 0, width, height);
     platform::Cls();
+    if (!pixels)
+        return nullptr;
+    ClearBackground(*pixels);
+    auto grabbed = platform::Image::FromPixmap(pixels, platform::DYNAMICIMAGE);
     if (!grabbed)
         return nullptr;
     return TGameImage::CreateFromImage(grabbed, "levelimage", 0);

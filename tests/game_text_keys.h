@@ -49,6 +49,7 @@ inline const std::vector<std::string>& GameTextKeys() {
         "Exit Playing",
         "Finished Puzzle Message",
         "Highscore Place",
+        "Generation Failed",
         "Reshuffle Puzzle",
         "Restart Puzzle",
         "Failed Save File",

@@ -17,6 +17,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -329,12 +332,20 @@ int Check(const Options& options) {
     for (const char* kind : {"normal", "jigsaw", "templates"}) {
         std::string folder = kind;
         int count = folder == "templates" ? kTemplateCount : kLevelCount;
+        std::map<std::string, int> firstWithText; // a level list must not show one level twice
         for (int n = 1; n <= count; ++n) {
             std::string path = LevelPath(options, kind, n);
             RuleReport report;
             LayoutGrid grid;
             std::string error;
             ++files;
+            std::ifstream in(path, std::ios::binary);
+            std::string text((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+            auto [same, added] = firstWithText.emplace(text, n);
+            if (!added) {
+                report.Add("same file as number " + std::to_string(same->second));
+            }
             if (!grid.Read(path, error)) {
                 report.Add(error);
             } else if (folder == "normal") {
