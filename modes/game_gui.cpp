@@ -28,6 +28,7 @@
 #include "toolkit/game_image.h"
 #include "toolkit/menu.h"
 #include "toolkit/mouse_pointer.h"
+#include "toolkit/ql_mouse.h"
 #include "toolkit/particle_list.h"
 #include "toolkit/text_input.h"
 #include "toolkit/toggle_helpers.h"
@@ -240,6 +241,12 @@ template <typename D> int TGameGUI::ServeDialog(std::shared_ptr<D>& dialog) {
     }
     State.disableButtons = false;
     dialog.reset();
+    // The click that closed the dialog must not also land on the grid below it (the editor
+    // would paint a cell there, a held word would be dropped).
+    FlushKeysAndMouse();
+    if (ClickMouse) {
+        ClickMouse->MBL = ClickMouse->MBR = ClickMouse->MBLDC = 0;
+    }
     return result;
 }
 
