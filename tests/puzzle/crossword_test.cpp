@@ -420,7 +420,7 @@ TEST(Clone, CopiesEverythingAndSharesNothing) {
     EXPECT_EQ(copy->CurrentCiphers[2], "7");
     EXPECT_EQ(copy->CurrentCipherNumbers[7], "C");
     EXPECT_EQ(copy->AvailableCiphers[2], 1);
-    EXPECT_EQ(copy->Ciphers[2], 0); // the key is only needed while generating
+    EXPECT_EQ(copy->Ciphers[2], 6); // undo, restart and saved games keep the cipher key
     EXPECT_EQ(copy->SelectedCell, nullptr);
     EXPECT_EQ(copy->ClickedSolutionWord, nullptr);
     EXPECT_EQ(copy->MovingPiece, nullptr);
