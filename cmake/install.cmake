@@ -3,7 +3,9 @@
 # data folder, so the installed tree may be read-only.
 include(GNUInstallDirs)
 
-set(LM_INSTALL_GAME_DIR "${CMAKE_INSTALL_FULL_LIBDIR}/lattice-marquee")
+# Relative, so that `cmake --install --prefix P` puts everything under P; the launcher finds the
+# game tree relative to its own place.
+set(LM_INSTALL_GAME_DIR "${CMAKE_INSTALL_LIBDIR}/lattice-marquee")
 
 install(PROGRAMS ${LM_GAME_DIR}/lattice-marquee DESTINATION ${LM_INSTALL_GAME_DIR})
 install(DIRECTORY ${LM_GAME_DIR}/data ${LM_GAME_DIR}/layouts DESTINATION ${LM_INSTALL_GAME_DIR})
