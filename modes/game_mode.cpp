@@ -329,3 +329,18 @@ int TPlayMode::LoadGame(const std::string& path) {
     }
     return 0;
 }
+
+int TPlayMode::AllWordsEntered() const {
+    return Crossword && Crossword->DoesAllSolutionWordsMatchEnteredWord() ? 1 : 0;
+}
+
+int TPlayMode::FlashWrongLetters() {
+    if (!Crossword)
+        return 0;
+    for (const auto& column : Crossword->Cells)
+        for (const CellPtr& cell : column)
+            if (cell && cell->Contents == grid::Letter && !cell->CurrentLetter.empty() &&
+                cell->CurrentLetter != cell->CorrectLetter)
+                cell->StartIncorrectAnimation();
+    return 0;
+}

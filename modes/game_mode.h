@@ -95,6 +95,11 @@ public:
     virtual int LoadSaveGame(const std::string& path);
     virtual int ManageAnimations() { return 0; }
 
+    // Shared by the letter modes (Fill-in, Cipher): solved when every slot reads a word of the
+    // list, and the check flashes every entered letter that differs from the solution.
+    int AllWordsEntered() const;
+    int FlashWrongLetters();
+
     // The text key DrawHelpMessage shows now, or "" when the help box stays empty.
     std::string HelpMessageKey(bool& highlighted) const;
 

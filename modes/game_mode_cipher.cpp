@@ -28,7 +28,7 @@ int TGameModeCipher::PrepareShuffledPuzzle() {
 // Any assignment under which every slot reads a different word of the list counts, also one that
 // differs from the generated key.
 int TGameModeCipher::IsGameFinished() {
-    return Crossword && Crossword->DoesAllSolutionWordsMatchEnteredWord() ? 1 : 0;
+    return AllWordsEntered();
 }
 
 // The grid's click and key rules reach this mode (undo, help box, eraser) only while its frame
@@ -50,14 +50,7 @@ int TGameModeCipher::Logic() {
 // Flashes every cell showing a letter other than its own. All cells of a number show the same
 // letter, so a wrong assignment flashes the whole number.
 int TGameModeCipher::Check() {
-    if (!Crossword)
-        return 0;
-    for (const auto& column : Crossword->Cells)
-        for (const CellPtr& cell : column)
-            if (cell && cell->Contents == grid::Letter && !cell->CurrentLetter.empty() &&
-                cell->CurrentLetter != cell->CorrectLetter)
-                cell->StartIncorrectAnimation();
-    return 0;
+    return FlashWrongLetters();
 }
 
 // One letter of the puzzle that is not yet on its own number goes there, chosen evenly among those

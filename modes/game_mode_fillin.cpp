@@ -12,7 +12,7 @@ std::shared_ptr<TCrosswordHighScoreList> TGameModeFillin::GetHighscoreList() {
 }
 
 int TGameModeFillin::IsGameFinished() {
-    return Crossword && Crossword->DoesAllSolutionWordsMatchEnteredWord() ? 1 : 0;
+    return AllWordsEntered();
 }
 
 // The grid's click rules reach this mode (undo, help box, eraser) only while its frame runs.
@@ -32,14 +32,7 @@ int TGameModeFillin::Logic() {
 
 // Flashes every entered letter that differs from the generated solution; empty cells stay quiet.
 int TGameModeFillin::Check() {
-    if (!Crossword)
-        return 0;
-    for (const auto& column : Crossword->Cells)
-        for (const CellPtr& cell : column)
-            if (cell && cell->Contents == grid::Letter && !cell->CurrentLetter.empty() &&
-                cell->CurrentLetter != cell->CorrectLetter)
-                cell->StartIncorrectAnimation();
-    return 0;
+    return FlashWrongLetters();
 }
 
 // One word that is not yet in its own slot goes there, chosen evenly among those words. When every
