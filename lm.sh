@@ -32,7 +32,7 @@ build_release() {
 }
 
 build_test() {
-    install_missing "${packages[@]}" xvfb xauth libgl1-mesa-dri
+    install_missing "${packages[@]}" xvfb xauth libgl1-mesa-dri jq
     cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLM_SANITIZE=ON
     cmake --build build-test -j "$jobs"
 }

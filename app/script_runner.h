@@ -19,8 +19,8 @@ private:
     size_t next_ = 0;
     int waitUntil_ = 0;
     bool waiting_ = false;
-    int releaseButton_ = 0;  // a click's button to release on the next frame
-    int releaseKey_ = 0;     // a key press's key to release on the next frame
+    int releaseButton_ = 0; // a click's button to release on the next frame
+    int releaseKey_ = 0;    // a key press's key to release on the next frame
     bool shotPending_ = false;
     std::vector<ScriptCommand> queued_; // steps a command expands into (double click, press)
 

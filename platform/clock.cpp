@@ -30,9 +30,13 @@ void UseVirtualClock(int32_t start) {
     virtualNow = start;
 }
 
-bool VirtualClockActive() { return virtualClock; }
+bool VirtualClockActive() {
+    return virtualClock;
+}
 
-void AdvanceVirtualClock(int32_t ms) { virtualNow += ms; }
+void AdvanceVirtualClock(int32_t ms) {
+    virtualNow += ms;
+}
 
 void NotifyFlip() {
     if (virtualClock) {

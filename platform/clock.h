@@ -6,8 +6,8 @@
 
 namespace platform {
 
-int32_t MilliSecs();             // milliseconds since the clock started (wraps like an int32)
-void Delay(int ms);              // sleep; does nothing on the virtual clock
+int32_t MilliSecs(); // milliseconds since the clock started (wraps like an int32)
+void Delay(int ms);  // sleep; does nothing on the virtual clock
 void UseVirtualClock(int32_t start);
 bool VirtualClockActive();
 void AdvanceVirtualClock(int32_t ms);

@@ -149,8 +149,8 @@ bool AcquireSingleInstanceLock(const std::string& name) {
 
 bool Headless() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
-    return driver != nullptr && (std::strcmp(driver, "dummy") == 0 ||
-                                 std::strcmp(driver, "offscreen") == 0);
+    return driver != nullptr &&
+           (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
 }
 
 void ShowMessageBox(const std::string& title, const std::string& text, bool error) {
@@ -162,7 +162,9 @@ void ShowMessageBox(const std::string& title, const std::string& text, bool erro
     SDL_ShowSimpleMessageBox(flags, title.c_str(), text.c_str(), nullptr);
 }
 
-std::string OSName() { return "Linux"; }
+std::string OSName() {
+    return "Linux";
+}
 
 void InstallCrashHandler(const std::string& errorLogPath) {
     std::snprintf(crashLogPath, sizeof crashLogPath, "%s", errorLogPath.c_str());

@@ -17,13 +17,15 @@ int ErrorLogEnabled = 1;
 std::string ErrorLogFolder;
 
 namespace {
-void ExitNow(int status) { std::exit(status); }
+void ExitNow(int status) {
+    std::exit(status);
+}
 
 const char* const WeekDayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                     "Thursday", "Friday", "Saturday"};
-const char* const MonthNames[] = {"January", "February", "March",     "April",
-                                  "May",     "June",     "July",      "August",
-                                  "September", "October", "November", "December"};
+const char* const MonthNames[] = {"January",   "February", "March",    "April",
+                                  "May",       "June",     "July",     "August",
+                                  "September", "October",  "November", "December"};
 
 bool AnyKeyOrButtonPressed() {
     platform::Event event;
@@ -157,19 +159,24 @@ std::shared_ptr<platform::Image> LoadImageChecked(const std::string& path, int f
 }
 
 std::shared_ptr<platform::Image> LoadAnimImageChecked(const std::string& path, int cellWidth,
-                                                      int cellHeight, int firstCell,
-                                                      int cellCount, int flags) {
-    auto image = platform::Image::LoadAnim(path, cellWidth, cellHeight, firstCell, cellCount, flags);
+                                                      int cellHeight, int firstCell, int cellCount,
+                                                      int flags) {
+    auto image =
+        platform::Image::LoadAnim(path, cellWidth, cellHeight, firstCell, cellCount, flags);
     if (!image) {
         ShowError("Error loading anim bitmap " + path, 1);
     }
     return image;
 }
 
-std::string GetOSName() { return platform::OSName(); }
+std::string GetOSName() {
+    return platform::OSName();
+}
 
 // There is no DirectX here; an empty version is what display creation accepts.
-std::string GetDirectXVersion() { return ""; }
+std::string GetDirectXVersion() {
+    return "";
+}
 
 void SaveScreenshot(const std::string& folder) {
     auto pixmap = platform::GrabPixmap(0, 0, ScreenWidth, ScreenHeight);
@@ -218,18 +225,18 @@ std::string TDateTime::Get_String(const TDateTime& dt, const std::string& format
         int month = (dt.Month >= 1 && dt.Month <= 12) ? dt.Month : 1;
         switch (c) {
         case 'Y':
-            out += run == 4 ? std::to_string(dt.Year)
+            out += run == 4   ? std::to_string(dt.Year)
                    : run == 2 ? TwoDigits(dt.Year % 100)
                               : std::string();
             break;
         case 'M':
-            out += run <= 2 ? plainOrTwo(dt.Month)
+            out += run <= 2   ? plainOrTwo(dt.Month)
                    : run == 3 ? std::string(MonthNames[month - 1]).substr(0, 3)
                    : run == 4 ? std::string(MonthNames[month - 1])
                               : std::string();
             break;
         case 'D':
-            out += run <= 2 ? plainOrTwo(dt.Day)
+            out += run <= 2   ? plainOrTwo(dt.Day)
                    : run == 3 ? std::string(WeekDayNames[dt.WeekDay()]).substr(0, 3)
                    : run == 4 ? std::string(WeekDayNames[dt.WeekDay()])
                               : std::string();

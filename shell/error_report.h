@@ -18,8 +18,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-extern int InGameMessages;      // 1 until the main body switches to raising errors
-extern int ErrorLogEnabled;     // early-mode messages also go to the error log
+extern int InGameMessages;  // 1 until the main body switches to raising errors
+extern int ErrorLogEnabled; // early-mode messages also go to the error log
 extern std::string ErrorLogFolder;
 
 int ShowError(const std::string& message, int fatal);
@@ -32,8 +32,8 @@ void ShowMessageBox(const std::string& message, int width, int height);
 std::vector<uint8_t> ReadStreamChecked(const std::string& path);
 std::shared_ptr<platform::Image> LoadImageChecked(const std::string& path, int flags);
 std::shared_ptr<platform::Image> LoadAnimImageChecked(const std::string& path, int cellWidth,
-                                                      int cellHeight, int firstCell,
-                                                      int cellCount, int flags);
+                                                      int cellHeight, int firstCell, int cellCount,
+                                                      int flags);
 
 std::string GetOSName();
 std::string GetDirectXVersion();

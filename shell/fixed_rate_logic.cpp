@@ -33,9 +33,13 @@ void TTrackingVar::Display(int x, int y) const {
     platform::DrawText(GetDisplay(), static_cast<float>(x), static_cast<float>(y));
 }
 
-void TFixedRateLogic::Create() { History.assign(static_cast<size_t>(HistorySizeMax), 0); }
+void TFixedRateLogic::Create() {
+    History.assign(static_cast<size_t>(HistorySizeMax), 0);
+}
 
-void TFixedRateLogic::CalcMS() { MS = 1000.0f / static_cast<float>(static_cast<int>(Framerate)); }
+void TFixedRateLogic::CalcMS() {
+    MS = 1000.0f / static_cast<float>(static_cast<int>(Framerate));
+}
 
 void TFixedRateLogic::Init() {
     CalcMS();
@@ -122,7 +126,9 @@ void TFixedRateLogic::Calc() {
     Current = static_cast<int>(NumTicks);
 }
 
-void TDebugVar::Start() { Current = platform::MilliSecs(); }
+void TDebugVar::Start() {
+    Current = platform::MilliSecs();
+}
 
 void TDebugVar::Calc() {
     Current = platform::MilliSecs() - Current;

@@ -1,7 +1,7 @@
 #include "shell/game.h"
 
-#include "platform/clock.h"
 #include "platform/audio.h"
+#include "platform/clock.h"
 #include "platform/render.h"
 #include "platform/system.h"
 #include "shell/error_report.h"
@@ -75,15 +75,33 @@ void TGame::SetSubPathWrapper(const std::string& p, int flag) {
     SetSubPath(p, flag);
 }
 
-void TGame::ApplySubPath() { ProfilePath = SubPath + ProfilePath; }
-void TGame::SetImagePath(const std::string& p) { ImagePath = WithSlash(p); }
-void TGame::SetSoundPath(const std::string& p) { SoundPath = WithSlash(p); }
-void TGame::SetMusicPath(const std::string& p) { MusicPath = WithSlash(p); }
-void TGame::SetSpeechPath(const std::string& p) { SpeechPath = WithSlash(p); }
-void TGame::SetMenuPath(const std::string& p) { MenuPath = WithSlash(p); }
-void TGame::SetProfilePath(const std::string& p) { ProfilePath = WithSlash(p); }
-void TGame::SetTextPath(const std::string& p) { TextPath = WithSlash(p); }
-void TGame::SetLevelsPath(const std::string& p) { LevelsPath = WithSlash(p); }
+void TGame::ApplySubPath() {
+    ProfilePath = SubPath + ProfilePath;
+}
+void TGame::SetImagePath(const std::string& p) {
+    ImagePath = WithSlash(p);
+}
+void TGame::SetSoundPath(const std::string& p) {
+    SoundPath = WithSlash(p);
+}
+void TGame::SetMusicPath(const std::string& p) {
+    MusicPath = WithSlash(p);
+}
+void TGame::SetSpeechPath(const std::string& p) {
+    SpeechPath = WithSlash(p);
+}
+void TGame::SetMenuPath(const std::string& p) {
+    MenuPath = WithSlash(p);
+}
+void TGame::SetProfilePath(const std::string& p) {
+    ProfilePath = WithSlash(p);
+}
+void TGame::SetTextPath(const std::string& p) {
+    TextPath = WithSlash(p);
+}
+void TGame::SetLevelsPath(const std::string& p) {
+    LevelsPath = WithSlash(p);
+}
 
 // ---- initialisation ----
 
@@ -179,7 +197,9 @@ void TGame::TogglePause() {
     FlushKeysAndMouse();
 }
 
-void TGame::SetFlipSync() { FlipSync = VSync ? 1 : 0; }
+void TGame::SetFlipSync() {
+    FlipSync = VSync ? 1 : 0;
+}
 
 void TGame::FastOn() {
     Fast = 1;
@@ -220,8 +240,12 @@ void TGame::SetPriority() {}
 
 // ---- small helpers ----
 
-int TGame::Fading() { return GameFade.Active; }
-void TGame::FadeOff() { NoFade = 1; }
+int TGame::Fading() {
+    return GameFade.Active;
+}
+void TGame::FadeOff() {
+    NoFade = 1;
+}
 
 void TGame::ParticlesSet(int n, int save) {
     Particles = std::clamp(n, 0, 100);
@@ -241,7 +265,9 @@ float TGame::CalcAnimLength(int ms) {
     return static_cast<float>(ms) / FixedRateLogic.MS / CurrentSpeed;
 }
 
-float TGame::CalcAnimLengthFromFloat(float ms) { return ms / FixedRateLogic.MS / CurrentSpeed; }
+float TGame::CalcAnimLengthFromFloat(float ms) {
+    return ms / FixedRateLogic.MS / CurrentSpeed;
+}
 
 int TGame::CalcMilliSecsFromFrames(float ticks) {
     return static_cast<int>(ticks * FixedRateLogic.MS * CurrentSpeed);

@@ -68,8 +68,8 @@ void TGame::GraphicsCreate() {
         InitStage = 118;
         if (!platform::OpenDisplay(settings, error)) {
             InitStage = 11801;
-            throw TGameError("Cannot create Windowed Mode at " + std::to_string(ScreenWidth) +
-                             "x" + std::to_string(ScreenHeight) + " " +
+            throw TGameError("Cannot create Windowed Mode at " + std::to_string(ScreenWidth) + "x" +
+                             std::to_string(ScreenHeight) + " " +
                              std::to_string(DesktopRefreshRate) + "Hz" +
                              (error.empty() ? std::string() : " (" + error + ")"));
         }
@@ -98,11 +98,17 @@ void TGame::GraphicsCreate() {
     DebugLog("renderer: " + platform::RendererName());
 }
 
-int TGame::GetActiveWindowSafe() { return platform::DisplayIsOpen() ? 1 : 0; }
+int TGame::GetActiveWindowSafe() {
+    return platform::DisplayIsOpen() ? 1 : 0;
+}
 
-void TGame::SetWindowCoords() { platform::WindowPosition(WindowX, WindowY); }
+void TGame::SetWindowCoords() {
+    platform::WindowPosition(WindowX, WindowY);
+}
 
-void TGame::SetClientCoords() { platform::WindowPosition(ClientX, ClientY); }
+void TGame::SetClientCoords() {
+    platform::WindowPosition(ClientX, ClientY);
+}
 
 int TGame::ToggleFullScreen() {
     if (FullScreen) {

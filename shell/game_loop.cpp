@@ -1,8 +1,8 @@
 // The per-frame order of the game: logic ticks, window events, framework keys, screen changes and
 // drawing.
 
-#include "platform/clock.h"
 #include "platform/audio.h"
+#include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/render.h"
 #include "shell/error_report.h"
@@ -248,8 +248,8 @@ int TGame::ReadKeys() {
         } else if (!IgnoreEscapeKey) {
             EscapeSoundPlay();
             int length = CurrentTScreen ? CurrentTScreen->SetEscDestination() : 0;
-            GameFade.Init(length != 0 ? length : FadeTime, 1, FadeMusic ? MusicChannel : nullptr,
-                          1, 0, nullptr);
+            GameFade.Init(length != 0 ? length : FadeTime, 1, FadeMusic ? MusicChannel : nullptr, 1,
+                          0, nullptr);
             FadeMusic = 1;
         } else {
             KeyHits[VK::Escape] = 1;
@@ -416,9 +416,13 @@ void TGame::ScreenChange() {
 
 std::function<void()> BeforeFlipHook;
 
-bool TGame::MusicChannelFinished() { return MusicChannel && !MusicChannel->Playing(); }
+bool TGame::MusicChannelFinished() {
+    return MusicChannel && !MusicChannel->Playing();
+}
 
-bool TGame::SpeechChannelFinished() { return SpeechChannel && !SpeechChannel->Playing(); }
+bool TGame::SpeechChannelFinished() {
+    return SpeechChannel && !SpeechChannel->Playing();
+}
 
 void TGame::SaveProfileIfPlaying() {
     if (CurrentProfile && CurrentTScreen && CurrentTScreen->name == "game") {

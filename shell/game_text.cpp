@@ -90,7 +90,6 @@ std::string DecodeUtf16(std::span<const uint8_t> bytes, bool bigEndian) {
     return out;
 }
 
-
 std::string UpperAscii(std::string text) {
     for (char& c : text) {
         if (c >= 'a' && c <= 'z') {

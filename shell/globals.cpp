@@ -33,7 +33,9 @@ int TCharQueue::Pop() {
 }
 
 namespace {
-bool ValidKey(int key) { return key >= 0 && key < 256; }
+bool ValidKey(int key) {
+    return key >= 0 && key < 256;
+}
 } // namespace
 
 int GameKeyHit(int key) {
@@ -44,9 +46,13 @@ int GameKeyHit(int key) {
     return 1;
 }
 
-int GameKeyDown(int key) { return ValidKey(key) ? KeysDown[key] : 0; }
+int GameKeyDown(int key) {
+    return ValidKey(key) ? KeysDown[key] : 0;
+}
 
-int GameGetChar() { return CharQueue.Pop(); }
+int GameGetChar() {
+    return CharQueue.Pop();
+}
 
 int FirstKeyHit() {
     for (int key = 0; key < 256; ++key) {

@@ -8,10 +8,10 @@ constexpr int ScreenWidth = 1024;
 constexpr int ScreenHeight = 768;
 constexpr int FadeTime = 500; // default screen fade length in milliseconds
 
-extern float Delta;    // length of the current logic tick in ticks (1, or less for the last one)
-extern int FlipSync;   // sync argument of the per-frame flip
-extern int InitStage;  // last start-up stage reached; prefixed to fatal error reports
-extern int StartTime;  // milliseconds timer when the main body started
+extern float Delta;   // length of the current logic tick in ticks (1, or less for the last one)
+extern int FlipSync;  // sync argument of the per-frame flip
+extern int InitStage; // last start-up stage reached; prefixed to fatal error reports
+extern int StartTime; // milliseconds timer when the main body started
 
 // Keyboard state filled from window events, indexed by virtual-key code.
 extern std::array<int, 256> KeyHits;

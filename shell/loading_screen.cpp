@@ -95,7 +95,9 @@ int TLoadingBar::Draw() {
     return 0;
 }
 
-QLLoadingScreen::QLLoadingScreen() { LoadingBar = std::make_shared<TLoadingBar>(); }
+QLLoadingScreen::QLLoadingScreen() {
+    LoadingBar = std::make_shared<TLoadingBar>();
+}
 
 namespace {
 // "bar.png" -> "barempty.png" (the marker goes where the dot before the extension was).
@@ -140,7 +142,9 @@ void QLLoadingScreen::SpecialLoad(const std::string& background, const std::stri
     Game.MusicNone();
 }
 
-void QLLoadingScreen::SetSteps(int n) { LoadingBar->SetSteps(n); }
+void QLLoadingScreen::SetSteps(int n) {
+    LoadingBar->SetSteps(n);
+}
 
 void QLLoadingScreen::SetClickHereButton(std::shared_ptr<TButton> button) {
     ClickHereButton = std::move(button);
@@ -185,11 +189,10 @@ void QLLoadingScreen::DrawLoading(int flip) {
         platform::Cls();
     }
     if (flip == 0 || (flip == 1 && Game.Music)) {
-        auto& text = (LoadingTextImage2 && DrawLoadingTextImage2) ? LoadingTextImage2
-                                                                   : LoadingTextImage;
+        auto& text =
+            (LoadingTextImage2 && DrawLoadingTextImage2) ? LoadingTextImage2 : LoadingTextImage;
         if (text) {
-            platform::DrawImage(*text, static_cast<float>(LoadingX),
-                                static_cast<float>(LoadingY));
+            platform::DrawImage(*text, static_cast<float>(LoadingX), static_cast<float>(LoadingY));
         }
     }
     if (flip) {

@@ -43,8 +43,8 @@ struct LineParser {
         size_t args = words.size() - 1;
         if (args < min || args > max) {
             error = "'" + words[0] + "' takes " +
-                    (min == max ? std::to_string(min) : std::to_string(min) + " to " +
-                                                            std::to_string(max)) +
+                    (min == max ? std::to_string(min)
+                                : std::to_string(min) + " to " + std::to_string(max)) +
                     " argument(s)";
             return false;
         }

@@ -28,9 +28,9 @@ struct ScriptCommand {
     Kind kind = Kind::Wait;
     int line = 0;
     int x = 0, y = 0;
-    int value = 0;     // milliseconds for wait, virtual-key code for keys
+    int value = 0;      // milliseconds for wait, virtual-key code for keys
     bool right = false; // click with the right button
-    std::string text;  // type text, button name, file name, screen name
+    std::string text;   // type text, button name, file name, screen name
 };
 
 struct ScriptParseResult {

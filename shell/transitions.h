@@ -26,8 +26,8 @@ public:
               std::shared_ptr<platform::AudioChannel> channel);
     void Reset();
     void CentreImage();
-    int FadeDo(int out);        // 1 done, -1 aborted by a key or click
-    int WaitForTime(int ms);    // 0 done, -1 aborted
+    int FadeDo(int out);     // 1 done, -1 aborted by a key or click
+    int WaitForTime(int ms); // 0 done, -1 aborted
     void MoveBackground(float now, float elapsed);
     void Draw();
     void Full();

@@ -265,7 +265,8 @@ Canvas MakeButton(const AssetSpec& asset) {
     const int style = asset.a;
     const bool hover = asset.b & kMouseOver;
     const bool on = asset.b & kOn;
-    const bool twoState = style == kCornerButton || asset.c == kIconEraser || asset.c == kIconMarker;
+    const bool twoState =
+        style == kCornerButton || asset.c == kIconEraser || asset.c == kIconMarker;
     const ButtonGeometry g = GeometryOf(style);
     Canvas c(g.width, g.height);
     cairo_t* cr = c.Cr();
