@@ -3,6 +3,7 @@
 # UndefinedBehaviorSanitizer).
 #   ./fuzz.sh [SECONDS] [TARGET...]     each target for SECONDS (default 60)
 #   ./fuzz.sh --runs N [TARGET...]      each target for N executions (1000000 for a release check)
+#   ./fuzz.sh --runs N SECONDS [TARGET...]   N executions, but stop a target after SECONDS
 # Targets run one at a time (-jobs=1 -workers=1); then one summary line per target is printed.
 # Targets: layout template savegame settings gametext archive bitmapfont highscore wordlist
 # (default: all). Crashing inputs are kept in build-fuzz/crashes/<target>/, the grown corpora in
@@ -15,9 +16,12 @@ runs=""
 if [ "${1:-}" = "--runs" ]; then
     runs=${2:?"--runs needs a number"}
     shift 2
-elif [ -n "${1:-}" ] && [ "${1//[0-9]/}" = "" ]; then
+fi
+if [ -n "${1:-}" ] && [ "${1//[0-9]/}" = "" ]; then
     seconds=$1
     shift
+elif [ -n "$runs" ]; then
+    seconds=0 # no time limit
 fi
 all_targets=(layout template savegame settings gametext archive bitmapfont highscore wordlist)
 targets=("$@")
@@ -42,7 +46,7 @@ install_missing() {
 
 max_len_of() {
     case "$1" in
-    savegame) echo 20000 ;;
+    savegame) echo 40000 ;;
     gametext | wordlist) echo 8192 ;;
     *) echo 4096 ;;
     esac
@@ -62,6 +66,8 @@ make_seeds() {
     for f in layouts/templates/*.layout; do
         [ -f "$f" ] && cp "$f" "$seeds/template/"
     done
+    # The saved-game seeds are played on a shipped level: its grid has many words and letters.
+    [ -f layouts/normal/001.layout ] && some_layout=layouts/normal/001.layout
     "$build/fuzz_make_seeds" "$seeds" "$some_layout"
     cp data/default.ini "$seeds/settings/"
     printf 'Sound Volume=75\nfade\nPROFILE NAME=Ann\n' >"$seeds/settings/edited.ini"
@@ -84,11 +90,8 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 export ASAN_OPTIONS=detect_leaks=1:malloc_context_size=4
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-if [ -n "$runs" ]; then
-    limit=(-runs="$runs")
-else
-    limit=(-max_total_time="$seconds")
-fi
+limit=(-max_total_time="$seconds")
+[ -n "$runs" ] && limit+=(-runs="$runs")
 
 summary=()
 failed=0

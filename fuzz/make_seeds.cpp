@@ -1,9 +1,16 @@
 // Writes small, valid seed files for the fuzz targets whose inputs the repository does not hold
-// as plain files: saved-game records, a jigsaw template, archives of both versions, a bitmap font
-// description and a best-time table. They are made with the game's own writers where it has them.
+// as plain files: saved games of the three modes, a jigsaw template, archives of both versions,
+// a bitmap font description and a best-time table. They are made with the game's own writers
+// where it has them.
 //   fuzz_make_seeds OUTPUT_FOLDER LAYOUT_FILE
 
+#include "modes/game_mode_cipher.h"
+#include "modes/game_mode_fillin.h"
+#include "modes/game_mode_jigsaw.h"
+#include "modes/game_play.h"
 #include "modes/highscore_list.h"
+#include "modes/puzzle_timer.h"
+#include "platform/clock.h"
 #include "puzzle/crossword.h"
 #include "puzzle/grid_types.h"
 #include "shell/pak_file.h"
@@ -65,10 +72,43 @@ void FillGrid(TCrossword& grid) {
     grid.CurrentCipherNumbers[1] = "A";
 }
 
-std::string RecordOf(const TCrossword& grid) {
-    std::ostringstream out;
-    grid.Save(&out);
-    return out.str();
+std::shared_ptr<TPlayMode> ModeOf(int gameType) {
+    if (gameType == gametype::Jigsaw) {
+        return std::make_shared<TGameModeJigsaw>();
+    }
+    if (gameType == gametype::Cipher) {
+        return std::make_shared<TGameModeCipher>();
+    }
+    return std::make_shared<TGameModeFillin>();
+}
+
+// A saved game as the game writes it: the grid as generated, then as played, with every second
+// entered letter taken out again and (in Jigsaw) the first piece back in the tray.
+void WriteSavedGame(int gameType, const TCrossword& grid, const std::string& layout,
+                    const fs::path& folder) {
+    fs::create_directories(folder);
+    platform::UseVirtualClock(100000);
+    StartPuzzleTimer();
+    GamePlay.CurrentLevel = layout;
+    GamePlay.IsCustomLevel = gameType == gametype::Cipher;
+    std::shared_ptr<TPlayMode> mode = ModeOf(gameType);
+    mode->Crossword = grid.Clone();
+    mode->AddOriginalUndo();
+    int n = 0;
+    for (const auto& column : mode->Crossword->Cells) {
+        for (const CellPtr& cell : column) {
+            if (cell && !cell->CurrentLetter.empty() && n++ % 2 == 0) {
+                cell->CurrentLetter.clear();
+            }
+        }
+    }
+    if (!mode->Crossword->JigsawList.empty()) {
+        mode->Crossword->JigsawList.front()->Location = TJigsawPiece::InTray;
+        mode->Crossword->SetCellsJigsawPosition();
+    }
+    platform::AdvanceVirtualClock(754321);
+    const char* names[] = {"", "", "fillin", "jigsaw", "cipher"};
+    mode->SaveGame((folder / names[gameType]).string());
 }
 
 std::string Int32(int32_t value) {
@@ -184,8 +224,7 @@ int main(int argc, char** argv) {
             grid.JigsawList.front()->Location = TJigsawPiece::OnGrid;
             grid.SetCellsJigsawPosition();
         }
-        const char* names[] = {"", "", "fillin", "jigsaw", "cipher"};
-        WriteFile(out / "savegame" / (std::string(names[gameType]) + ".record"), RecordOf(grid));
+        WriteSavedGame(gameType, grid, layout, out / "savegame");
     }
     WriteFile(out / "archive" / "version1.pak", PakVersion1());
     WriteFile(out / "archive" / "version2.pak", PakVersion2());
