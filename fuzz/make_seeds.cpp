@@ -92,6 +92,7 @@ void WriteSavedGame(int gameType, const TCrossword& grid, const std::string& lay
     GamePlay.CurrentLevel = layout;
     GamePlay.IsCustomLevel = gameType == gametype::Cipher;
     std::shared_ptr<TPlayMode> mode = ModeOf(gameType);
+    mode->GameType = gameType;
     mode->Crossword = grid.Clone();
     mode->AddOriginalUndo();
     int n = 0;

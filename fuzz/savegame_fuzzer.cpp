@@ -38,20 +38,23 @@ struct ModeChoice {
     const char* extension;
 };
 
-template <class Mode> std::shared_ptr<TPlayMode> Fresh() {
-    return std::make_shared<Mode>();
+// A mode as the game starts one: it knows its own type (Fill-in marks the words already placed).
+template <class Mode> std::shared_ptr<TPlayMode> Fresh(int gameType) {
+    auto mode = std::make_shared<Mode>();
+    mode->GameType = gameType;
+    return mode;
 }
 
 ModeChoice ChooseMode(const uint8_t* data, size_t size) {
     const std::string header(reinterpret_cast<const char*>(data),
                              std::find(data, data + size, '\n') - data);
     if (header.find("Jigsaw") != std::string::npos) {
-        return {Fresh<TGameModeJigsaw>(), 3, ".jsave"};
+        return {Fresh<TGameModeJigsaw>(gametype::Jigsaw), gametype::Jigsaw, ".jsave"};
     }
     if (header.find("Cipher") != std::string::npos) {
-        return {Fresh<TGameModeCipher>(), 4, ".csave"};
+        return {Fresh<TGameModeCipher>(gametype::Cipher), gametype::Cipher, ".csave"};
     }
-    return {Fresh<TGameModeFillin>(), 2, ".fsave"};
+    return {Fresh<TGameModeFillin>(gametype::Fillin), gametype::Fillin, ".fsave"};
 }
 
 // The undo copy play takes before every move writes the same record as the grid.
