@@ -89,7 +89,7 @@ void TTitleScreen::PromptForName() {
         SetupPrompt();
         return;
     }
-    if (!CreatePlayer(Game.ProfileName)) {
+    if (!ResumePlayer(Game.ProfileName)) {
         // No usable last player: a stray marker without a name goes, and a name is asked for.
         std::error_code ec;
         std::filesystem::remove(Game.ProfilePath + ".dat", ec);

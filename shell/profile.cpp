@@ -149,7 +149,7 @@ int LoadPlayerFile() {
     return 1;
 }
 
-bool CreatePlayer(const std::string& name) {
+bool ResumePlayer(const std::string& name) {
     if (!PlayerNameUsable(name)) {
         return false;
     }
@@ -158,6 +158,13 @@ bool CreatePlayer(const std::string& name) {
     PlayerProfile->SaveFunction = SavePlayerFile;
     PlayerProfile->LoadFunction = LoadPlayerFile;
     PlayerProfile->Load();
+    return true;
+}
+
+bool CreatePlayer(const std::string& name) {
+    if (!ResumePlayer(name)) {
+        return false;
+    }
     Game.IniUpdate(1);
     return true;
 }

@@ -75,6 +75,10 @@ int LoadPlayerFile(); // reads the marker, writing it when it is missing
 // its marker file, and the framework settings saved. Used for new and for chosen players alike.
 // False (and nothing changed) for a name that cannot be a player.
 bool CreatePlayer(const std::string& name);
+// The same without saving the settings: the last player taken up again at start-up. Nothing was
+// changed by the player then, so the settings must not be marked as changed (a crash later in
+// that run would otherwise throw away every earlier setting).
+bool ResumePlayer(const std::string& name);
 // Deleting a player: the marker, the level-completion files, or both. Other players' files are
 // never touched (every file name is the player's name plus a suffix of its own).
 void DeletePlayerMarker(const std::string& name);

@@ -193,6 +193,9 @@ TEST_F(PlayerChoiceTest, AtStartTheLastPlayerIsCurrentAgainWithoutAPrompt) {
     EXPECT_FALSE(title_->EnterName);
     ASSERT_TRUE(PlayerProfile);
     EXPECT_EQ(PlayerProfile->Name, "Bob");
+    // Taking the last player up again is no change of the settings: a crash later in this run
+    // must not reset them.
+    EXPECT_FALSE(fs::exists(root_ / "inichanged.dat"));
 }
 
 TEST_F(PlayerChoiceTest, PlayersButNoLastNameDropsAStrayMarkerAndAsks) {
