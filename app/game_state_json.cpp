@@ -6,6 +6,7 @@
 #include "modes/game_play.h"
 #include "modes/puzzle_timer.h"
 #include "modes/state.h"
+#include "platform/audio.h"
 #include "puzzle/cell.h"
 #include "puzzle/crossword.h"
 #include "puzzle/jigsaw_piece.h"
@@ -219,7 +220,14 @@ std::string GameStateJson() {
     WritePuzzle(json);
     json << "  \"musicOn\": " << Bool(Game.Music) << ",\n";
     json << "  \"soundOn\": " << Bool(Game.Sound) << ",\n";
-    json << "  \"fullScreen\": " << Bool(Game.FullScreen) << "\n";
+    json << "  \"audioDevice\": " << Bool(platform::AudioDeviceOpen()) << ",\n";
+    json << "  \"fullScreen\": " << Bool(Game.FullScreen) << ",\n";
+    json << "  \"musicVolume\": " << Game.MusicVolume << ",\n";
+    json << "  \"soundVolume\": " << Game.SoundVolume << ",\n";
+    json << "  \"showTimer\": " << Bool(GamePlay.ShowTimer) << ",\n";
+    json << "  \"backgroundType\": " << GamePlay.BackgroundType << ",\n";
+    json << "  \"fillinHighlight\": " << Bool(GamePlay.FillinHighlight) << ",\n";
+    json << "  \"jigsawHighlight\": " << Bool(GamePlay.JigsawHighlight) << "\n";
     json << "}\n";
     return json.str();
 }

@@ -1,3 +1,30 @@
+// The script harness: plays a script against the real game, one command a line, "#" starts a
+// comment. Input goes through the window system's own queue; the clock is virtual (it starts at
+// 1000 ms and moves 16 ms per drawn frame).
+//
+//   wait MS              run frames until MS milliseconds of virtual time have passed
+//   move X Y             pointer to logical (X, Y)
+//   click X Y [right]    move, press, one frame, release (left button unless "right")
+//   dclick X Y           two clicks 100 ms apart
+//   down X Y / up        press / release the left button (a drag is down, moves, up)
+//   key K                press and release K (a virtual-key code or a name: ESC, ENTER, F10, A ...)
+//   keydown K / keyup K  hold / release a key
+//   type TEXT            the rest of the line as typed characters
+//   press NAME           click the centre of the visible, active button called NAME
+//   shot FILE            write the next drawn frame as a PNG
+//   expect-screen NAME   fail unless the current screen is NAME
+//   state FILE           write the game state as JSON
+//   solve                apply the mode's hint until the puzzle is finished (at most 500 times)
+//   focus lost           the window goes to the background: the window system's focus-lost event,
+//                        and the window no longer counts as the foreground window
+//   focus gained         the window comes back: the focus-gained event, foreground again
+//   crash                end the process at once with status 3, as a crash would: no exit steps,
+//                        so no good-exit marker and no settings saved
+//   quit                 leave through the normal exit
+//
+// Exit status: 0 when the script ran to its end (or quit), 2 when a command failed, 1 after a
+// fatal error report, 3 after "crash".
+
 #include "app/script_runner.h"
 
 #include "app/exit_game.h"
@@ -10,6 +37,7 @@
 #include "shell/game.h"
 #include "shell/screen.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -159,6 +187,12 @@ bool ScriptRunner::Execute(const ScriptCommand& command) {
     case Kind::Solve:
         Solve(command);
         return false;
+    case Kind::Focus:
+        SetFocus(command.gained);
+        return false;
+    case Kind::Crash:
+        std::cerr.flush();
+        std::_Exit(3);
     case Kind::Quit:
         ExitGame(0);
     }
@@ -173,6 +207,15 @@ bool ScriptRunner::Press(const ScriptCommand& command) {
     }
     ClickAt(target->x, target->y, 1);
     return false;
+}
+
+void ScriptRunner::SetFocus(bool gained) {
+    Push(gained ? EventKind::Resume : EventKind::Suspend);
+    if (gained) {
+        WindowForegroundHook = nullptr;
+    } else {
+        WindowForegroundHook = [] { return false; };
+    }
 }
 
 void ScriptRunner::Solve(const ScriptCommand& command) {

@@ -29,4 +29,5 @@ private:
     void ClickAt(int x, int y, int button);
     bool Press(const ScriptCommand& command);
     void Solve(const ScriptCommand& command);
+    void SetFocus(bool gained); // a focus change of the window, as the window system reports it
 };

@@ -138,7 +138,8 @@ void TGame::DoPeekEvent() {
             break;
         }
     }
-    if (!FullScreen && Suspended && SuspendedEvent && platform::WindowHasFocus()) {
+    bool foreground = WindowForegroundHook ? WindowForegroundHook() : platform::WindowHasFocus();
+    if (!FullScreen && Suspended && SuspendedEvent && foreground) {
         SuspendedEvent = 0;
     }
 }
@@ -415,6 +416,7 @@ void TGame::ScreenChange() {
 }
 
 std::function<void()> BeforeFlipHook;
+std::function<bool()> WindowForegroundHook;
 
 bool TGame::MusicChannelFinished() {
     return MusicChannel && !MusicChannel->Playing();

@@ -119,9 +119,21 @@ bool ParseLine(LineParser& p) {
         c.kind = Kind::DoubleClick;
         return p.Count(2, 2) && p.Point();
     }
-    if (verb == "up" || verb == "solve" || verb == "quit") {
-        c.kind = verb == "up" ? Kind::Up : verb == "solve" ? Kind::Solve : Kind::Quit;
+    if (verb == "up" || verb == "solve" || verb == "quit" || verb == "crash") {
+        c.kind = verb == "up"      ? Kind::Up
+                 : verb == "solve" ? Kind::Solve
+                 : verb == "crash" ? Kind::Crash
+                                   : Kind::Quit;
         return p.Count(0, 0);
+    }
+    if (verb == "focus") {
+        c.kind = Kind::Focus;
+        if (!p.Count(1, 1) || (p.words[1] != "lost" && p.words[1] != "gained")) {
+            p.error = "focus takes 'lost' or 'gained'";
+            return false;
+        }
+        c.gained = p.words[1] == "gained";
+        return true;
     }
     if (verb == "key" || verb == "keydown" || verb == "keyup") {
         c.kind = verb == "key" ? Kind::Key : verb == "keydown" ? Kind::KeyDown : Kind::KeyUp;

@@ -23,14 +23,17 @@ struct ScriptCommand {
         ExpectScreen,
         State,
         Solve,
+        Focus,
+        Crash,
         Quit
     };
     Kind kind = Kind::Wait;
     int line = 0;
     int x = 0, y = 0;
-    int value = 0;      // milliseconds for wait, virtual-key code for keys
-    bool right = false; // click with the right button
-    std::string text;   // type text, button name, file name, screen name
+    int value = 0;       // milliseconds for wait, virtual-key code for keys
+    bool right = false;  // click with the right button
+    bool gained = false; // focus: true for "gained", false for "lost"
+    std::string text;    // type text, button name, file name, screen name
 };
 
 struct ScriptParseResult {

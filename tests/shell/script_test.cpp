@@ -20,9 +20,12 @@ TEST(Script, ParsesEveryCommand) {
                               "expect-screen title\n"
                               "state s.json\n"
                               "solve\n"
+                              "focus lost\n"
+                              "focus gained\n"
+                              "crash\n"
                               "quit\n");
     ASSERT_EQ(result.error, "");
-    ASSERT_EQ(result.commands.size(), 16u);
+    ASSERT_EQ(result.commands.size(), 19u);
     EXPECT_EQ(result.commands[0].value, 1000);
     EXPECT_EQ(result.commands[0].line, 2);
     EXPECT_TRUE(result.commands[2].right);
@@ -30,6 +33,10 @@ TEST(Script, ParsesEveryCommand) {
     EXPECT_EQ(result.commands[8].value, 160);
     EXPECT_EQ(result.commands[9].text, "Ann # keeps the hash");
     EXPECT_EQ(result.commands[10].text, "ok");
+    EXPECT_EQ(result.commands[15].kind, ScriptCommand::Kind::Focus);
+    EXPECT_FALSE(result.commands[15].gained);
+    EXPECT_TRUE(result.commands[16].gained);
+    EXPECT_EQ(result.commands[17].kind, ScriptCommand::Kind::Crash);
 }
 
 TEST(Script, RejectsBadLinesWithTheirNumber) {
@@ -46,6 +53,9 @@ TEST(Script, RejectsBadLinesWithTheirNumber) {
         {"click 1 2 left\n", "line 1: the third argument of click can only be 'right'"},
         {"key NOPE\n", "line 1: unknown key 'NOPE'"},
         {"shot\n", "line 1: 'shot' needs a file name"},
+        {"focus\n", "line 1: focus takes 'lost' or 'gained'"},
+        {"focus away\n", "line 1: focus takes 'lost' or 'gained'"},
+        {"crash now\n", "line 1: 'crash' takes 0 argument(s)"},
     };
     for (const auto& c : cases) {
         auto result = ParseScript(c.source);
