@@ -33,6 +33,26 @@ for round in $(seq 10); do
 done
 shown=$(ini_value "$CONFIG" SHOWTIMER)
 
+# A game saved under one name again and again, a hint between saves.
+SAVE="$SHARED/profiles/Keep.fsave"
+{
+    printf 'wait 1000\npress PLAY\nwait 1200\npress FILLIN\nwait 1200\npress PLAYSMALL\nwait 3000\n'
+    for i in $(seq 100); do
+        printf 'press HINT\nwait 100\nkey ESC\nwait 500\npress SAVEGAME\nwait 500\n'
+        printf 'type keep\npress OK\nwait 500\npress RESUME\nwait 400\n'
+    done
+    printf 'quit\n'
+} > "$RUNDIR/save.lms"
+for round in $(seq 5); do
+    (cd "$GAME_DIR" && exec "$GAME" --script "$RUNDIR/save.lms" 2> "$RUNDIR/save.err") &
+    pid=$!
+    sleep "$(( 10 + RANDOM % 10 )).$(( RANDOM % 10 ))"
+    kill -9 $pid 2> /dev/null
+    wait $pid 2> /dev/null
+    [ -s "$SAVE" ] || fail "round $round: no saved game"
+    cp "$SAVE" "$RUNDIR/save-$round.fsave"
+done
+
 play after <<EOS
 wait 1500
 expect-screen title
@@ -41,4 +61,24 @@ quit
 EOS
 expect_status after 0
 check "$RUNDIR/after.json" ".player == \"Ann\" and .showTimer == $([ "$shown" = 1 ] && echo true || echo false)"
+
+# The saved game the last kill left behind loads.
+play load <<EOS
+wait 1500
+press PLAY
+wait 1200
+press FILLIN
+wait 1200
+press LOADSAVEGAME
+wait 800
+click 480 236
+wait 300
+press LOAD
+wait 3000
+expect-screen game
+state @RUN@/loaded.json
+quit
+EOS
+expect_status load 0
+check "$RUNDIR/loaded.json" '.gameType == 2 and ([.grid[] | test("[A-Z]")] | any)'
 echo "settings survive kills while saving"
