@@ -26,7 +26,7 @@ grep -qF "Cannot create shared data folder $SHARED/" "$RUNDIR/cannot_create.err"
 
 # A good first run, then the shared folder and its files become read-only.
 chmod 755 "$RUNDIR/data"
-chown "$owner:$owner" "$RUNDIR/data"
+[ -z "${PLAY_AS:-}" ] || chown "$owner:$owner" "$RUNDIR/data"
 play first <<< "$start"
 expect_status first 0
 cp "$INI" "$RUNDIR/settings-before"
