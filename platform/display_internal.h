@@ -24,8 +24,13 @@ bool DummyVideo();
 void DrawTexture(SDL_Texture* texture, const SDL_Rect* src, float x0, float y0, float x1, float y1,
                  float ax, float ay);
 
-// Sets colour, alpha and blend mode of the drawing state on a texture.
-void ApplyStateToTexture(SDL_Texture* texture);
+// Sets colour, alpha and blend mode of the drawing state on a texture. A straight draw (neither
+// turned nor mirrored) of an opaque texture at full alpha is a copy rather than a blend.
+void ApplyStateToTexture(SDL_Texture* texture, bool straight = true);
+
+// Fills an unturned rectangle of a translucent colour the fast way where that pays (large
+// rectangles on the software renderer); false when the caller should fill it itself.
+bool FillTranslucentRect(const SDL_FRect& rect, SDL_Color colour, int screenW, int screenH);
 
 // The drawing origin and the viewport (logical coordinates).
 void GetOrigin(float& x, float& y);

@@ -12,6 +12,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <unordered_map>
 
 namespace platform {
 
@@ -78,6 +79,7 @@ struct ImageFont::Impl {
     int descend = 0;
     int height = 0;
     std::vector<Glyph> glyphs; // one slot per glyph of the face, filled on first use
+    std::unordered_map<uint32_t, FT_UInt> glyphIndex;
 
     Impl() = default;
     Impl(const Impl&) = delete;
@@ -89,8 +91,19 @@ struct ImageFont::Impl {
         }
     }
 
-    Glyph& GlyphFor(uint32_t code) {
+    // FreeType's character map look-up, remembered: text is drawn again every frame.
+    FT_UInt GlyphIndex(uint32_t code) {
+        auto known = glyphIndex.find(code);
+        if (known != glyphIndex.end()) {
+            return known->second;
+        }
         FT_UInt index = FT_Get_Char_Index(face, code);
+        glyphIndex.emplace(code, index);
+        return index;
+    }
+
+    Glyph& GlyphFor(uint32_t code) {
+        FT_UInt index = GlyphIndex(code);
         if (index >= glyphs.size()) {
             index = 0;
         }

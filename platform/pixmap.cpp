@@ -265,7 +265,9 @@ bool EncodePngInto(png_structp png, png_infop info, const Pixmap& pixmap, bool w
     png_set_IHDR(png, info, width, height, 8,
                  withAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, 9);
+    // Screenshots are written between two frames: a fast deflate keeps that frame short, for
+    // files only a little larger than the slowest setting gives.
+    png_set_compression_level(png, 2);
     packed.resize(size_t{static_cast<size_t>(width)} * height * channels);
     const uint8_t* source = pixmap.Bytes().data();
     for (size_t i = 0, n = size_t{static_cast<size_t>(width)} * height; i < n; ++i) {

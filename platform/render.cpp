@@ -66,14 +66,49 @@ uint8_t AlphaByte() {
     return static_cast<uint8_t>(std::lround(std::clamp(state.alpha, 0.0f, 1.0f) * 255.0f));
 }
 
+bool HasAlphaChannel(SDL_Texture* texture) {
+    Uint32 format = 0;
+    return SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0 ||
+           SDL_ISPIXELFORMAT_ALPHA(format);
+}
+
+// Blending an opaque texture at full alpha gives the texture itself: a plain copy is the same
+// picture at a fraction of the cost.
+SDL_BlendMode TextureBlend(SDL_Texture* texture, uint8_t alpha) {
+    bool blends = state.blend == Blend::Alpha || state.blend == Blend::Mask;
+    if (blends && alpha == 255 && !HasAlphaChannel(texture)) {
+        return SDL_BLENDMODE_NONE;
+    }
+    return SdlBlend(state.blend);
+}
+
+// A blend at alpha 0, or light added in black, leaves every pixel as it was: such draws are
+// skipped (sprites fading in or out and glows at rest spend most of their time there).
+bool LeavesScreenUnchanged() {
+    switch (state.blend) {
+    case Blend::Alpha:
+    case Blend::Mask:
+        return AlphaByte() == 0;
+    case Blend::Light:
+        return AlphaByte() == 0 || (state.r == 0 && state.g == 0 && state.b == 0);
+    case Blend::Solid:
+    case Blend::Shade:
+        break;
+    }
+    return false;
+}
+
 SDL_Color StateColor() {
     return SDL_Color{static_cast<uint8_t>(state.r), static_cast<uint8_t>(state.g),
                      static_cast<uint8_t>(state.b), AlphaByte()};
 }
 
 void ApplyStateToRenderer() {
-    SDL_SetRenderDrawBlendMode(display.renderer, SdlBlend(state.blend));
     SDL_Color c = StateColor();
+    // At full alpha a blend is the colour itself, which SDL writes without reading the screen.
+    bool opaque = c.a == 255 && (state.blend == Blend::Alpha || state.blend == Blend::Mask);
+    SDL_SetRenderDrawBlendMode(display.renderer,
+                               opaque ? SDL_BLENDMODE_NONE : SdlBlend(state.blend));
     SDL_SetRenderDrawColor(display.renderer, c.r, c.g, c.b, c.a);
 }
 
@@ -245,11 +280,13 @@ bool DummyVideo() {
     return driver && SDL_strcasecmp(driver, "dummy") == 0;
 }
 
-void ApplyStateToTexture(SDL_Texture* texture) {
+void ApplyStateToTexture(SDL_Texture* texture, bool straight) {
     SDL_SetTextureColorMod(texture, static_cast<uint8_t>(state.r), static_cast<uint8_t>(state.g),
                            static_cast<uint8_t>(state.b));
-    SDL_SetTextureAlphaMod(texture, AlphaByte());
-    SDL_SetTextureBlendMode(texture, SdlBlend(state.blend));
+    uint8_t alpha = AlphaByte();
+    SDL_SetTextureAlphaMod(texture, alpha);
+    SDL_SetTextureBlendMode(texture,
+                            straight ? TextureBlend(texture, alpha) : SdlBlend(state.blend));
 }
 
 void DrawTexture(SDL_Texture* texture, const SDL_Rect* src, float x0, float y0, float x1, float y1,
@@ -268,13 +305,16 @@ void DrawTexture(SDL_Texture* texture, const SDL_Rect* src, float x0, float y0, 
         std::swap(top, bottom);
         flip |= SDL_FLIP_VERTICAL;
     }
-    if (right - left <= 0.0f || bottom - top <= 0.0f) {
+    if (right - left <= 0.0f || bottom - top <= 0.0f || LeavesScreenUnchanged()) {
         return;
     }
     float x = ax + state.originX, y = ay + state.originY;
     SDL_FRect dst{x + left, y + top, right - left, bottom - top};
-    ApplyStateToTexture(texture);
-    if (state.rotation == 0.0f && flip == SDL_FLIP_NONE) {
+    // Turned or mirrored quads go through an intermediate picture with transparent corners,
+    // which must be blended even when the texture itself is opaque.
+    bool straight = state.rotation == 0.0f && flip == SDL_FLIP_NONE;
+    ApplyStateToTexture(texture, straight);
+    if (straight) {
         SDL_RenderCopyF(display.renderer, texture, src, &dst);
         return;
     }
@@ -606,7 +646,7 @@ void ResetDrawState() {
 // ---- shapes ----
 
 void DrawRect(float x, float y, float w, float h) {
-    if (!display.renderer) {
+    if (!display.renderer || LeavesScreenUnchanged()) {
         return;
     }
     if (!Transformed()) {
@@ -614,6 +654,11 @@ void DrawRect(float x, float y, float w, float h) {
         float width = w * state.scaleX, height = h * state.scaleY;
         SDL_FRect rect{width < 0 ? left + width : left, height < 0 ? top + height : top,
                        std::fabs(width), std::fabs(height)};
+        bool blends = state.blend == Blend::Alpha || state.blend == Blend::Mask;
+        if (blends && detail::FillTranslucentRect(rect, StateColor(), display.logicalWidth,
+                                                  display.logicalHeight)) {
+            return;
+        }
         ApplyStateToRenderer();
         SDL_RenderFillRectF(display.renderer, &rect);
         return;

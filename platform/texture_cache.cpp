@@ -3,17 +3,58 @@
 #include "platform/display_internal.h"
 
 #include <utility>
+#include <vector>
 
 namespace platform {
 
+namespace {
+
+bool RendererTakes(SDL_Renderer* renderer, Uint32 format) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) {
+        return false;
+    }
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+        if (info.texture_formats[i] == format) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// 32-bit formats in the renderer's own channel order, so that drawing copies or blends pixels
+// without a per-pixel conversion; byte-order RGBA only when the renderer knows nothing better.
+Uint32 TextureFormat(SDL_Renderer* renderer, bool opaque) {
+    if (opaque && RendererTakes(renderer, SDL_PIXELFORMAT_RGB888)) {
+        return SDL_PIXELFORMAT_RGB888;
+    }
+    if (RendererTakes(renderer, SDL_PIXELFORMAT_ARGB8888)) {
+        return SDL_PIXELFORMAT_ARGB8888;
+    }
+    return SDL_PIXELFORMAT_RGBA32;
+}
+
+} // namespace
+
+bool FullyOpaque(const Pixmap& pixmap) {
+    const std::vector<uint8_t>& bytes = pixmap.Bytes();
+    for (size_t i = 3; i < bytes.size(); i += 4) {
+        if (bytes[i] != 255) {
+            return false;
+        }
+    }
+    return true;
+}
+
 CachedTexture::CachedTexture(CachedTexture&& other) noexcept
-    : texture_(std::exchange(other.texture_, nullptr)), generation_(other.generation_),
-      changed_(other.changed_), filtered_(other.filtered_) {}
+    : texture_(std::exchange(other.texture_, nullptr)), format_(other.format_),
+      generation_(other.generation_), changed_(other.changed_), filtered_(other.filtered_) {}
 
 CachedTexture& CachedTexture::operator=(CachedTexture&& other) noexcept {
     if (this != &other) {
         Release();
         texture_ = std::exchange(other.texture_, nullptr);
+        format_ = other.format_;
         generation_ = other.generation_;
         changed_ = other.changed_;
         filtered_ = other.filtered_;
@@ -25,13 +66,44 @@ CachedTexture::~CachedTexture() {
     Release();
 }
 
-void CachedTexture::Release() {
+void CachedTexture::Destroy() {
     // A texture of a renderer that no longer exists was freed with that renderer.
     if (texture_ && generation_ == detail::RendererGeneration() && detail::ActiveRenderer()) {
         SDL_DestroyTexture(texture_);
     }
     texture_ = nullptr;
+}
+
+void CachedTexture::Release() {
+    Destroy();
     changed_ = true;
+}
+
+bool CachedTexture::Upload(const Pixmap& pixmap) {
+    SDL_Renderer* renderer = detail::ActiveRenderer();
+    Uint32 format = TextureFormat(renderer, FullyOpaque(pixmap));
+    if (texture_ && format != format_) {
+        Destroy(); // the pixmap was edited and gained or lost transparency
+    }
+    if (!texture_) {
+        texture_ = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, pixmap.Width(),
+                                     pixmap.Height());
+        if (!texture_) {
+            return false;
+        }
+        format_ = format;
+        generation_ = detail::RendererGeneration();
+    }
+    const int pitch = pixmap.Width() * 4;
+    if (format == SDL_PIXELFORMAT_RGBA32) {
+        SDL_UpdateTexture(texture_, nullptr, pixmap.Bytes().data(), pitch);
+        return true;
+    }
+    std::vector<uint8_t> converted(pixmap.Bytes().size());
+    SDL_ConvertPixels(pixmap.Width(), pixmap.Height(), SDL_PIXELFORMAT_RGBA32,
+                      pixmap.Bytes().data(), pitch, format, converted.data(), pitch);
+    SDL_UpdateTexture(texture_, nullptr, converted.data(), pitch);
+    return true;
 }
 
 SDL_Texture* CachedTexture::Get(const Pixmap& pixmap, bool filtered) {
@@ -41,18 +113,14 @@ SDL_Texture* CachedTexture::Get(const Pixmap& pixmap, bool filtered) {
     }
     if (texture_ && generation_ != detail::RendererGeneration()) {
         texture_ = nullptr; // went with the old renderer
-    }
-    if (!texture_) {
-        texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                     pixmap.Width(), pixmap.Height());
-        if (!texture_) {
-            return nullptr;
-        }
-        generation_ = detail::RendererGeneration();
         changed_ = true;
     }
-    if (changed_ || filtered_ != filtered) {
-        SDL_UpdateTexture(texture_, nullptr, pixmap.Bytes().data(), pixmap.Width() * 4);
+    if (!texture_ || changed_ || filtered_ != filtered) {
+        if (changed_ || !texture_) {
+            if (!Upload(pixmap)) {
+                return nullptr;
+            }
+        }
         SDL_SetTextureScaleMode(texture_, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         changed_ = false;
         filtered_ = filtered;

@@ -1,6 +1,10 @@
 #pragma once
 // A texture made from a pixmap on first use and made again whenever the pixmap changed or the
 // renderer was re-created (the pixmap is the lasting copy; the texture is only a cache).
+//
+// The texture is kept in a format the renderer draws without converting every pixel: a pixmap
+// whose pixels are all opaque becomes a texture without alpha, which the drawing code then copies
+// instead of blending.
 
 #include "platform/pixmap.h"
 
@@ -25,10 +29,17 @@ public:
     void Release();
 
 private:
+    void Destroy();
+    bool Upload(const Pixmap& pixmap);
+
     SDL_Texture* texture_ = nullptr;
+    uint32_t format_ = 0;
     uint64_t generation_ = 0;
     bool changed_ = true;
     bool filtered_ = false;
 };
+
+// True when every pixel of the pixmap has alpha 255.
+bool FullyOpaque(const Pixmap& pixmap);
 
 } // namespace platform

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 namespace {
 
@@ -135,6 +136,115 @@ TEST_F(HeadlessDisplay, ScaleAndRotationTurnAboutTheHandle) {
     platform::SetRotation(0);
     ExpectColour(At(395, 120), {0, 255, 0}, 0, "turned rectangle");
     ExpectColour(At(420, 105), {0, 0, 0}, 0, "where it was before turning");
+}
+
+// Opaque images are drawn as plain copies where blending would give the same picture; every way
+// of drawing one must still look as a blend of it does.
+TEST_F(HeadlessDisplay, OpaqueImagesLookTheSameInEveryDrawingState) {
+    struct Case {
+        const char* what;
+        platform::Blend blend;
+        float alpha;
+        Rgb colour;
+        float rotation;
+        Rgb centre;
+        Rgb corner; // just inside the unturned square's corner: outside once it is turned
+    };
+    const Case cases[] = {
+        {"alpha blend at full alpha",
+         platform::Blend::Alpha,
+         1,
+         {255, 255, 255},
+         0,
+         {0, 0, 200},
+         {0, 0, 200}},
+        {"half alpha",
+         platform::Blend::Alpha,
+         0.5f,
+         {255, 255, 255},
+         0,
+         {100, 0, 100},
+         {100, 0, 100}},
+        {"tinted", platform::Blend::Alpha, 1, {255, 0, 255}, 0, {0, 0, 200}, {0, 0, 200}},
+        {"mask", platform::Blend::Mask, 1, {255, 255, 255}, 0, {0, 0, 200}, {0, 0, 200}},
+        {"turned", platform::Blend::Alpha, 1, {255, 255, 255}, 45, {0, 0, 200}, {200, 0, 0}},
+        {"light", platform::Blend::Light, 1, {255, 255, 255}, 0, {200, 0, 200}, {200, 0, 200}},
+        {"invisible", platform::Blend::Alpha, 0, {255, 255, 255}, 0, {200, 0, 0}, {200, 0, 0}},
+        {"light in black", platform::Blend::Light, 1, {0, 0, 0}, 0, {200, 0, 0}, {200, 0, 0}},
+    };
+    auto pixmap = std::make_shared<platform::Pixmap>(40, 40);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            uint8_t* p = pixmap->Pixel(x, y);
+            p[0] = 0;
+            p[1] = 0;
+            p[2] = 200;
+            p[3] = 255;
+        }
+    }
+    auto image = platform::Image::FromPixmap(pixmap, 0);
+    image->MidHandle();
+    for (const Case& c : cases) {
+        platform::ResetDrawState();
+        platform::SetColor(200, 0, 0);
+        platform::DrawRect(0, 0, 200, 200);
+        platform::SetBlend(c.blend);
+        platform::SetAlpha(c.alpha);
+        platform::SetColor(c.colour.r, c.colour.g, c.colour.b);
+        platform::SetRotation(c.rotation);
+        platform::DrawImage(*image, 100, 100);
+        platform::ResetDrawState();
+        ExpectColour(At(100, 100), c.centre, 2, c.what);
+        ExpectColour(At(81, 81), c.corner, 2, c.what);
+    }
+}
+
+// Large translucent rectangles take a faster road than small ones; both must give the same
+// colours, cover the same pixels and keep to the viewport.
+TEST_F(HeadlessDisplay, TranslucentRectanglesOfEverySize) {
+    struct Case {
+        const char* what;
+        float x, y, w, h;
+        int insideX, insideY, outsideX, outsideY;
+    };
+    const Case cases[] = {
+        {"small", 10, 10, 20, 20, 29, 29, 30, 30},
+        {"whole screen", 0, 0, 1024, 768, 1023, 767, -1, -1},
+        {"larger than the screen", -50, -50, 2000, 2000, 0, 0, -1, -1},
+        {"fractional edges", 100.6f, 100.6f, 300.7f, 200.9f, 399, 299, 400, 299},
+        {"cut by the viewport", 600, 400, 400, 300, 699, 499, 700, 500},
+    };
+    for (const Case& c : cases) {
+        platform::ResetDrawState();
+        platform::SetViewport(0, 0, 1024, 768);
+        platform::SetColor(200, 100, 0);
+        platform::DrawRect(0, 0, 1024, 768);
+        if (std::string(c.what) == "cut by the viewport") {
+            platform::SetViewport(0, 0, 700, 500);
+        }
+        platform::SetColor(0, 0, 250);
+        platform::SetAlpha(0.4f);
+        platform::DrawRect(c.x, c.y, c.w, c.h);
+        platform::ResetDrawState();
+        platform::SetViewport(0, 0, 1024, 768);
+        ExpectColour(At(c.insideX, c.insideY), {120, 60, 100}, 1, c.what);
+        if (c.outsideX >= 0) {
+            ExpectColour(At(c.outsideX, c.outsideY), {200, 100, 0}, 0, c.what);
+        }
+    }
+}
+
+TEST_F(HeadlessDisplay, AnEditedImageThatGainsTransparencyShowsThrough) {
+    auto image = Square(10, 255);
+    platform::DrawImage(*image, 0, 0);
+    image->FramePixmap(0)->Pixel(5, 5)[3] = 0;
+    image->Changed(0);
+    platform::SetColor(0, 200, 0);
+    platform::DrawRect(0, 0, 20, 20);
+    platform::SetColor(255, 255, 255);
+    platform::DrawImage(*image, 0, 0);
+    ExpectColour(At(5, 5), {0, 200, 0}, 0, "the pixel made transparent");
+    ExpectColour(At(4, 5), {255, 255, 255}, 0, "its opaque neighbour");
 }
 
 TEST_F(HeadlessDisplay, OriginAndViewport) {
