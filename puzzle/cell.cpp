@@ -12,36 +12,29 @@ void TCell::ClearWordLinks() {
     SolutionWordVertical.reset();
 }
 
+// Images are shared with the image bank, never owned by a cell.
+TCell::TCell(const TCell& source, TCrossword* grid)
+    : Crossword(grid), X(source.X), Y(source.Y), ArrayX(source.ArrayX), ArrayY(source.ArrayY),
+      Contents(source.Contents), CorrectLetter(source.CorrectLetter),
+      CurrentLetter(source.CurrentLetter), PreviewLetter(source.PreviewLetter),
+      CipherLetter(source.CipherLetter), JigsawX(source.JigsawX), JigsawY(source.JigsawY),
+      IsFirstCellInSolutionHorizontal(source.IsFirstCellInSolutionHorizontal),
+      IsFirstCellInSolutionVertical(source.IsFirstCellInSolutionVertical),
+      DecorationImage(source.DecorationImage), WallImage(source.WallImage),
+      DecorationImageName(source.DecorationImageName), WallImageName(source.WallImageName),
+      WallLeft(source.WallLeft), WallRight(source.WallRight), WallTop(source.WallTop),
+      WallBottom(source.WallBottom), WallCornerInsideNW(source.WallCornerInsideNW),
+      WallCornerInsideNE(source.WallCornerInsideNE), WallCornerInsideSW(source.WallCornerInsideSW),
+      WallCornerInsideSE(source.WallCornerInsideSE),
+      WallCornerOutsideNW(source.WallCornerOutsideNW),
+      WallCornerOutsideNE(source.WallCornerOutsideNE),
+      WallCornerOutsideSW(source.WallCornerOutsideSW),
+      WallCornerOutsideSE(source.WallCornerOutsideSE) {}
+
 CellPtr TCell::Clone(TCrossword* grid) const {
-    auto copy = std::make_shared<TCell>(grid, ArrayX, ArrayY, X, Y);
-    copy->Contents = Contents;
-    copy->CorrectLetter = CorrectLetter;
-    copy->CurrentLetter = CurrentLetter;
-    copy->PreviewLetter = PreviewLetter;
-    copy->CipherLetter = CipherLetter;
-    copy->IsFirstCellInSolutionHorizontal = IsFirstCellInSolutionHorizontal;
-    copy->IsFirstCellInSolutionVertical = IsFirstCellInSolutionVertical;
+    auto copy = std::make_shared<TCell>(*this, grid);
     copy->SolutionWordHorizontal = SolutionWordHorizontal;
     copy->SolutionWordVertical = SolutionWordVertical;
-    copy->JigsawX = JigsawX;
-    copy->JigsawY = JigsawY;
-    // Images are shared with the image bank, never owned by a cell.
-    copy->DecorationImage = DecorationImage;
-    copy->WallImage = WallImage;
-    copy->DecorationImageName = DecorationImageName;
-    copy->WallImageName = WallImageName;
-    copy->WallLeft = WallLeft;
-    copy->WallRight = WallRight;
-    copy->WallTop = WallTop;
-    copy->WallBottom = WallBottom;
-    copy->WallCornerInsideNW = WallCornerInsideNW;
-    copy->WallCornerInsideNE = WallCornerInsideNE;
-    copy->WallCornerInsideSW = WallCornerInsideSW;
-    copy->WallCornerInsideSE = WallCornerInsideSE;
-    copy->WallCornerOutsideNW = WallCornerOutsideNW;
-    copy->WallCornerOutsideNE = WallCornerOutsideNE;
-    copy->WallCornerOutsideSW = WallCornerOutsideSW;
-    copy->WallCornerOutsideSE = WallCornerOutsideSE;
     return copy;
 }
 

@@ -34,6 +34,9 @@ public:
 
     TCell() = default;
     TCell(TCrossword* grid, int arrayX, int arrayY, float x, float y);
+    // A copy owned by grid: everything but the highlight, the running flash and the word links,
+    // which the grid's deep copy points at its own words.
+    TCell(const TCell& source, TCrossword* grid);
 
     // The across and down word through the cell, or none.
     WordPtr WordHorizontal() const { return SolutionWordHorizontal.lock(); }

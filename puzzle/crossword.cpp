@@ -4,7 +4,7 @@
 #include "puzzle/wall_choice.h"
 
 #include <algorithm>
-#include <map>
+#include <numeric>
 
 TCrossword::TCrossword() {
     CellCipherImage = FindGridImage("cellcipher");
@@ -31,13 +31,78 @@ int TCrossword::SetupCells() {
 
 // ---------------------------------------------------------------------------------------------
 // Deep copy: the copy owns new cells, words and pieces and refers to nothing of the source except
-// the shared images of the image bank.
+// the shared images of the image bank. Every move of play takes one (the undo step), so it is
+// kept flat: all cells in one allocation, and the links from cells to words are matched by
+// owner instead of being locked one by one.
+
+namespace {
+bool HasEveryCell(const TCrossword& grid) {
+    for (const auto& column : grid.Cells)
+        for (const CellPtr& cell : column)
+            if (!cell)
+                return false;
+    return true;
+}
+
+// Finds the copy of the word a link of the source grid names, without locking the link: the
+// source words are ordered by their owner, and a live link shares its word's owner. Neighbouring
+// cells mostly name the same word, so each lookup first tries the word found last.
+class WordCopyFinder {
+public:
+    static constexpr size_t None = static_cast<size_t>(-1);
+
+    WordCopyFinder(const std::vector<WordPtr>& sources, const std::vector<WordPtr>& copies)
+        : Sources(sources), Copies(copies), Order(sources.size()) {
+        std::iota(Order.begin(), Order.end(), 0);
+        std::stable_sort(Order.begin(), Order.end(), [this](size_t a, size_t b) {
+            return Sources[a].owner_before(Sources[b]);
+        });
+    }
+
+    // Points link at the copy of the word source names, or clears it when source is empty, gone
+    // or names a word outside the source list (such a link is dropped rather than left pointing
+    // into the source). last is the index this lookup starts from and is updated.
+    void Link(std::weak_ptr<TSolutionWord>& link, const std::weak_ptr<TSolutionWord>& source,
+              size_t& last) const {
+        if (source.expired()) {
+            link.reset();
+            return;
+        }
+        if (last == None || !SameOwner(source, Sources[last]))
+            last = Search(source);
+        if (last == None)
+            link.reset();
+        else
+            link = Copies[last];
+    }
+
+private:
+    static bool SameOwner(const std::weak_ptr<TSolutionWord>& a, const WordPtr& b) {
+        return !a.owner_before(b) && !b.owner_before(a);
+    }
+
+    size_t Search(const std::weak_ptr<TSolutionWord>& link) const {
+        auto after = std::upper_bound(Order.begin(), Order.end(), link,
+                                      [this](const std::weak_ptr<TSolutionWord>& l, size_t i) {
+                                          return l.owner_before(Sources[i]);
+                                      });
+        if (after == Order.begin())
+            return None;
+        size_t index = *(after - 1); // the last of equal entries, as for a word listed twice
+        return SameOwner(link, Sources[index]) ? index : None;
+    }
+
+    const std::vector<WordPtr>& Sources;
+    const std::vector<WordPtr>& Copies;
+    std::vector<size_t> Order;
+};
+} // namespace
 
 CrosswordPtr TCrossword::Clone() const {
     auto copy = std::make_shared<TCrossword>();
-    copy->Clear();
-    copy->CloneCellsFrom(*this);
     copy->CloneWordsFrom(*this);
+    copy->CloneCellsFrom(*this);
+    copy->CloneWordCellsFrom(*this);
     copy->IsLevelEditor = IsLevelEditor;
     copy->DrawWordList = DrawWordList;
     copy->WordListX1 = WordListX1;
@@ -62,39 +127,59 @@ CrosswordPtr TCrossword::Clone() const {
     return copy;
 }
 
-void TCrossword::CloneCellsFrom(const TCrossword& source) {
-    for (int x = 0; x < grid::Size; ++x)
-        for (int y = 0; y < grid::Size; ++y)
-            if (const CellPtr& cell = source.Cells[x][y])
-                Cells[x][y] = cell->Clone(this);
+void TCrossword::CloneWordsFrom(const TCrossword& source) {
+    Words.reserve(source.Words.size());
+    auto arena = std::make_shared<TWordArena>(TWordArena::BytesFor(source.Words));
+    for (const WordPtr& word : source.Words)
+        Words.push_back(word->Clone(nullptr, arena));
 }
 
-void TCrossword::CloneWordsFrom(const TCrossword& source) {
-    std::map<const TSolutionWord*, WordPtr> copies;
-    for (const WordPtr& word : source.Words) {
-        WordPtr copy = word->Clone(this);
-        copies[word.get()] = copy;
-        Words.push_back(copy);
-    }
-    // A link to a word that is not in the source's list has no copy; it is dropped rather than
-    // left pointing into the source.
-    auto relink = [&copies](std::weak_ptr<TSolutionWord>& link) {
-        auto found = copies.find(link.lock().get());
-        if (found != copies.end())
-            link = found->second;
-        else
-            link.reset();
+// Each cell is linked while it is copied, when the source cell is at hand.
+void TCrossword::CloneCellsFrom(const TCrossword& source) {
+    const WordCopyFinder finder(source.Words, Words);
+    // Walking column by column, the down word found last is usually the next cell's too; the
+    // across word is remembered per row.
+    std::array<size_t, grid::Size> across;
+    across.fill(WordCopyFinder::None);
+    auto link = [&finder, &across](TCell& cell, const TCell& from, int y, size_t& down) {
+        finder.Link(cell.SolutionWordHorizontal, from.SolutionWordHorizontal, across[y]);
+        finder.Link(cell.SolutionWordVertical, from.SolutionWordVertical, down);
     };
-    for (auto& column : Cells)
-        for (auto& cell : column)
-            if (cell) {
-                relink(cell->SolutionWordHorizontal);
-                relink(cell->SolutionWordVertical);
-            }
+    if (!HasEveryCell(source)) {
+        // A grid that was never set up: fresh cells wherever it has none (the words are
+        // already copied, so only the cells are set up).
+        SetupCells();
+        for (int x = 0; x < grid::Size; ++x)
+            for (int y = 0; y < grid::Size; ++y)
+                if (const CellPtr& from = source.Cells[x][y]) {
+                    Cells[x][y] = std::make_shared<TCell>(*from, this);
+                    size_t down = WordCopyFinder::None;
+                    link(*Cells[x][y], *from, y, down);
+                }
+        return;
+    }
+    // One block holds every cell; each handle shares the block's lifetime.
+    auto block = std::make_shared<std::vector<TCell>>();
+    block->reserve(grid::Size * grid::Size);
+    for (int x = 0; x < grid::Size; ++x) {
+        size_t down = WordCopyFinder::None;
+        for (int y = 0; y < grid::Size; ++y) {
+            const TCell& from = *source.Cells[x][y];
+            TCell& cell = block->emplace_back(from, this);
+            link(cell, from, y, down);
+            Cells[x][y] = CellPtr(block, &cell);
+        }
+    }
+}
+
+void TCrossword::CloneWordCellsFrom(const TCrossword& source) {
+    for (size_t i = 0; i < Words.size(); ++i)
+        Words[i]->CloneCellsFrom(*source.Words[i], *this);
 }
 
 void TCrossword::ClonePiecesFrom(const TCrossword& source) {
     JigsawList.clear();
+    JigsawList.reserve(source.JigsawList.size());
     for (const PiecePtr& piece : source.JigsawList)
         JigsawList.push_back(piece->Clone(this));
 }

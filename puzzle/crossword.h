@@ -118,8 +118,11 @@ public:
     int Load(std::istream* stream, int gameType = 0);
 
 private:
-    void CloneCellsFrom(const TCrossword& source);
+    // Deep-copy steps, in this order: the words (without cells), the cells linked to those words,
+    // then each word's cells.
     void CloneWordsFrom(const TCrossword& source);
+    void CloneCellsFrom(const TCrossword& source);
+    void CloneWordCellsFrom(const TCrossword& source);
     void ClonePiecesFrom(const TCrossword& source);
     WordPtr StartWord(int x, int y, int dx, int dy);
     int NumberFor(const TCell& first, bool across, int& counter) const;

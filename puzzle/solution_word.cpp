@@ -4,7 +4,91 @@
 #include "puzzle/crossword.h"
 #include "puzzle/text_units.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
+
+namespace {
+// Plain character order, as std::string's, spelled out: the keys are two characters long and a
+// library call per comparison would cost more than the comparison.
+bool KeyLess(std::string_view a, std::string_view b) {
+    const size_t common = std::min(a.size(), b.size());
+    for (size_t i = 0; i < common; ++i)
+        if (a[i] != b[i])
+            return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+    return a.size() < b.size();
+}
+
+bool KeyBefore(const TWordCells::value_type& entry, const std::string& key) {
+    return KeyLess(entry.first, key);
+}
+} // namespace
+
+std::weak_ptr<TCell>& TWordCells::operator[](std::string key) {
+    if (Entries.empty() || KeyLess(Entries.back().first, key)) { // the usual case: a new last cell
+        Entries.emplace_back(std::move(key), std::weak_ptr<TCell>());
+        return Entries.back().second;
+    }
+    auto place = std::lower_bound(Entries.begin(), Entries.end(), key, KeyBefore);
+    if (place == Entries.end() || place->first != key)
+        place = Entries.emplace(place, std::move(key), std::weak_ptr<TCell>());
+    return place->second;
+}
+
+void TWordCells::Add(int index, const CellPtr& cell) {
+    if (index >= 0 && index < 100) {
+        const char key[2] = {static_cast<char>('0' + index / 10),
+                             static_cast<char>('0' + index % 10)};
+        if (Entries.empty() || KeyLess(Entries.back().first, std::string_view(key, 2))) {
+            // The usual new last entry, its key written in place.
+            value_type& entry = Entries.emplace_back();
+            entry.first.push_back(key[0]);
+            entry.first.push_back(key[1]);
+            entry.second = cell;
+            return;
+        }
+    }
+    (*this)[TSolutionWord::CellKey(index)] = cell;
+}
+
+TWordCells::const_iterator TWordCells::find(const std::string& key) const {
+    auto place = std::lower_bound(Entries.begin(), Entries.end(), key, KeyBefore);
+    return place != Entries.end() && place->first == key ? place : Entries.end();
+}
+
+namespace {
+// Hands out a word arena's memory to the shared word and its control block, which keeps the
+// arena alive as long as it lives.
+template <typename T> class ArenaAllocator {
+public:
+    using value_type = T;
+
+    explicit ArenaAllocator(WordArenaPtr arena) : Arena(std::move(arena)) {}
+    template <typename U> ArenaAllocator(const ArenaAllocator<U>& other) : Arena(other.Arena) {}
+
+    T* allocate(size_t n) {
+        return static_cast<T*>(Arena->Resource()->allocate(n * sizeof(T), alignof(T)));
+    }
+    void deallocate(T* p, size_t n) { Arena->Resource()->deallocate(p, n * sizeof(T), alignof(T)); }
+    template <typename U> bool operator==(const ArenaAllocator<U>& other) const {
+        return Arena == other.Arena;
+    }
+
+    WordArenaPtr Arena;
+};
+
+// A shared word with its control block; the allocator and control block take a little more than
+// the word itself, which the estimate below allows for.
+constexpr size_t WordOverhead = 64;
+} // namespace
+
+size_t TWordArena::BytesFor(const std::vector<WordPtr>& words) {
+    size_t bytes = 0;
+    for (const WordPtr& word : words)
+        bytes += sizeof(TSolutionWord) + WordOverhead +
+                 word->Cells.size() * sizeof(TWordCells::value_type);
+    return bytes + 1; // never 0: the arena rejects an empty first block
+}
 
 std::string LetterAt(const std::string& text, size_t n) {
     auto units = textunits::Split(text);
@@ -14,6 +98,8 @@ std::string LetterAt(const std::string& text, size_t n) {
 }
 
 std::string TSolutionWord::CellKey(int index) {
+    if (index >= 0 && index < 100) // every key a grid can have: no formatting needed
+        return {static_cast<char>('0' + index / 10), static_cast<char>('0' + index % 10)};
     char key[16];
     std::snprintf(key, sizeof key, "%02d", index);
     return key;
@@ -28,7 +114,7 @@ void TSolutionWord::Clear() {
 }
 
 void TSolutionWord::AddCell(const CellPtr& cell) {
-    Cells[CellKey(CellsCount)] = cell;
+    Cells.Add(CellsCount, cell);
     ++CellsCount;
 }
 
@@ -50,17 +136,25 @@ void TSolutionWord::ClearCellsLetters() {
     }
 }
 
-WordPtr TSolutionWord::Clone(TCrossword* grid) const {
-    auto copy = std::make_shared<TSolutionWord>();
+WordPtr TSolutionWord::Clone(TCrossword* grid, const WordArenaPtr& arena) const {
+    WordPtr copy = arena ? std::allocate_shared<TSolutionWord>(ArenaAllocator<TSolutionWord>(arena),
+                                                               arena->Resource())
+                         : std::make_shared<TSolutionWord>();
     copy->CorrectWord = CorrectWord;
     copy->id = id;
     copy->ProperlyPlaced = ProperlyPlaced;
-    for (const auto& cell : CellList()) {
-        CellPtr own = grid ? grid->Cells[cell->ArrayX][cell->ArrayY] : nullptr;
-        if (own)
-            copy->AddCell(own);
-    }
+    if (grid)
+        copy->CloneCellsFrom(*this, *grid);
     return copy;
+}
+
+// Cells the source no longer has are skipped, and the keys start again from "00".
+void TSolutionWord::CloneCellsFrom(const TSolutionWord& source, const TCrossword& grid) {
+    Cells.reserve(Cells.size() + source.Cells.size());
+    for (const auto& [key, weak] : source.Cells)
+        if (auto cell = weak.lock())
+            if (const CellPtr& own = grid.Cells[cell->ArrayX][cell->ArrayY])
+                AddCell(own);
 }
 
 int TSolutionWord::Compare(const TSolutionWord& other) const {

@@ -4,18 +4,72 @@
 
 #include "puzzle/grid_types.h"
 
-#include <map>
+#include <memory_resource>
 #include <string>
+#include <utility>
 #include <vector>
+
+// The cells of a word by key, walked in key order. Keys come in rising order ("00", "01", ...),
+// so the entries are kept in one sorted array instead of a node per cell: copying a word (every
+// undo step copies them all) is then one allocation.
+class TWordCells {
+public:
+    using value_type = std::pair<std::string, std::weak_ptr<TCell>>;
+    // Walking never changes an entry, so the keys stay in order; operator[] changes a cell.
+    using const_iterator = std::pmr::vector<value_type>::const_iterator;
+
+    TWordCells() = default;
+    explicit TWordCells(std::pmr::memory_resource* memory) : Entries(memory) {}
+    // A copy, or a word moved out of its arena, may outlive that arena: both keep their entries
+    // in the default memory.
+    TWordCells(const TWordCells& other) = default;
+    TWordCells(TWordCells&& other)
+        : Entries(std::move(other.Entries), std::pmr::get_default_resource()) {}
+    TWordCells& operator=(const TWordCells& other) = default;
+    TWordCells& operator=(TWordCells&& other) = default;
+
+    // The entry under key, made empty and put in its place when there is none.
+    std::weak_ptr<TCell>& operator[](std::string key);
+    const_iterator find(const std::string& key) const;
+    // The index-th cell of the word, under its key ("00", "01", ...).
+    void Add(int index, const CellPtr& cell);
+
+    const_iterator begin() const { return Entries.begin(); }
+    const_iterator end() const { return Entries.end(); }
+    size_t size() const { return Entries.size(); }
+    bool empty() const { return Entries.empty(); }
+    void clear() { Entries.clear(); }
+    void reserve(size_t count) { Entries.reserve(count); }
+
+private:
+    std::pmr::vector<value_type> Entries; // ordered by key
+};
+
+// Memory for the words of one grid copy: one block instead of two allocations per word. Each word
+// made in it keeps it alive, so it goes with the last of them.
+class TWordArena {
+public:
+    explicit TWordArena(size_t expectedBytes) : Memory(expectedBytes) {}
+    std::pmr::memory_resource* Resource() { return &Memory; }
+    // Room for a copy of each of words.
+    static size_t BytesFor(const std::vector<WordPtr>& words);
+
+private:
+    std::pmr::monotonic_buffer_resource Memory;
+};
+using WordArenaPtr = std::shared_ptr<TWordArena>;
 
 class TSolutionWord {
 public:
     std::string CorrectWord;
     int id = -1;
     // Keyed "00", "01", ... so that walking the map walks the word from its first cell.
-    std::map<std::string, std::weak_ptr<TCell>> Cells;
+    TWordCells Cells;
     int CellsCount = 0;
     bool ProperlyPlaced = false;
+
+    TSolutionWord() = default;
+    explicit TSolutionWord(std::pmr::memory_resource* memory) : Cells(memory) {}
 
     void Clear();
     void AddCell(const CellPtr& cell);     // next key, CellsCount + 1
@@ -23,7 +77,10 @@ public:
     static std::string CellKey(int index); // "00", "01", ...
 
     void ClearCellsLetters();
-    WordPtr Clone(TCrossword* grid) const;         // same text, id, mark; the grid's own cells
+    // Same text, id and mark, over the grid's own cells; made in arena when one is given.
+    WordPtr Clone(TCrossword* grid, const WordArenaPtr& arena = nullptr) const;
+    // Adds the grid's cells at the places of the source word's cells, in their order.
+    void CloneCellsFrom(const TSolutionWord& source, const TCrossword& grid);
     int Compare(const TSolutionWord& other) const; // by length; -1 also for equal lengths
     std::string GetCellsCorrectString() const;
     std::string GetCellsCurrentString() const; // " " for each empty cell
