@@ -77,6 +77,16 @@ void TCrosswordUndo::SetAsCurrentValues(TPlayMode& mode) const {
     }
 }
 
+// A held grid is a fresh deep copy that nothing has touched since, so it can stand in for a
+// second copy of itself; anyone else still holding it would see it change, so then it is copied.
+void TCrosswordUndo::HandOverTo(TPlayMode& mode) {
+    if (Crossword && Crossword.use_count() == 1) {
+        mode.Crossword = std::move(Crossword);
+    } else {
+        SetAsCurrentValues(mode);
+    }
+}
+
 // ---- starting, restarting, reshuffling ----
 
 int TPlayMode::Init(const std::string& levelPath, int isCustom) {
@@ -164,9 +174,10 @@ int TPlayMode::Undo() {
     if (!UndoList || UndoList->empty()) {
         return 0;
     }
-    UndoPtr last = UndoList->back();
+    UndoPtr last = std::move(UndoList->back());
     UndoList->pop_back();
-    last->SetAsCurrentValues(*this);
+    // An undone step is gone for good, so its grid is taken rather than copied.
+    last->HandOverTo(*this);
     return 0;
 }
 

@@ -62,6 +62,9 @@ public:
     void Clear();
     void SetFromCurrentValues(const class TPlayMode& mode);
     void SetAsCurrentValues(TPlayMode& mode) const;
+    // For a snapshot about to be dropped: the same as SetAsCurrentValues, but the held grid
+    // itself becomes the mode's, as no one else can see it.
+    void HandOverTo(TPlayMode& mode);
 };
 using TFillinUndo = TCrosswordUndo;
 using TJigsawUndo = TCrosswordUndo;
