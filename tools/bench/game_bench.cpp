@@ -1,5 +1,7 @@
 // Game-side costs that have a goal: one undo snapshot (a deep copy of the whole grid) of the
-// largest shipped level, with its words and, for Jigsaw, its pieces.
+// largest shipped level, with its words and, for Jigsaw, its pieces. UndoSnapshot* time a copy
+// and its release together; UndoSnapshotKept* time only the copy, as a move in play pays it (the
+// step then stays in the history).
 
 #include "engine/word_fill.h"
 #include "puzzle/crossword.h"
@@ -8,6 +10,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 const std::string RepoDir = LM_BENCH_REPO_DIR;
@@ -55,6 +58,30 @@ void BM_UndoSnapshotJigsaw(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_UndoSnapshotJigsaw)->Unit(benchmark::kMicrosecond);
+
+void KeepSnapshots(benchmark::State& state, const CrosswordPtr& grid) {
+    constexpr size_t Batch = 256; // copies kept before they are released, off the clock
+    std::vector<CrosswordPtr> history;
+    history.reserve(Batch);
+    for (auto _ : state) {
+        history.push_back(grid->Clone());
+        if (history.size() == Batch) {
+            state.PauseTiming();
+            history.clear();
+            state.ResumeTiming();
+        }
+    }
+} // the rest is released after the timed loop
+
+void BM_UndoSnapshotKeptFillin(benchmark::State& state) {
+    KeepSnapshots(state, GeneratedPuzzle("normal", false));
+}
+BENCHMARK(BM_UndoSnapshotKeptFillin)->Unit(benchmark::kMicrosecond);
+
+void BM_UndoSnapshotKeptJigsaw(benchmark::State& state) {
+    KeepSnapshots(state, GeneratedPuzzle("jigsaw", true));
+}
+BENCHMARK(BM_UndoSnapshotKeptJigsaw)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 BENCHMARK_MAIN();
