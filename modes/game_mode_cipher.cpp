@@ -6,6 +6,7 @@
 #include "modes/state.h"
 #include "puzzle/cipher_rules.h"
 #include "puzzle/crossword.h"
+#include "shell/pause_claim.h"
 #include "shell/random.h"
 
 std::shared_ptr<TCrosswordHighScoreList> TGameModeCipher::GetHighscoreList() {
@@ -44,7 +45,11 @@ int TGameModeCipher::Logic() {
     play.AddUndo = [this] { AddUndo(); };
     play.StopHelpMessage = [this] { StopHelpMessage(); };
     TCipherPlayScope scope(std::move(play));
-    return TPlayMode::Logic();
+    const int result = TPlayMode::Logic();
+    // A selected cell waits for its letter, and P may be that letter.
+    if (Crossword && Crossword->SelectedCell && !State.stateFinished)
+        ClaimPauseKeyForTyping();
+    return result;
 }
 
 // Flashes every cell showing a letter other than its own. All cells of a number show the same

@@ -411,11 +411,38 @@ bool PollEvent(Event& event) {
     return true;
 }
 
+// A termination signal or the window's close button, still in SDL's queue.
+static bool CloseRequestQueued() {
+    if (SDL_HasEvent(SDL_QUIT)) {
+        return true;
+    }
+    SDL_Event events[64];
+    const int count = SDL_PeepEvents(events, 64, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    for (int i = 0; i < count; ++i) {
+        if (events[i].window.event == SDL_WINDOWEVENT_CLOSE) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Flushing drops input, never a request to close: a termination signal that arrives while the
+// game is still setting up its display must still end it.
 void FlushEvents() {
+    bool closeRequested = false;
+    for (const Event& event : pending) {
+        closeRequested = closeRequested || event.kind == Event::Kind::Close;
+    }
     pending.clear();
     if (SDL_WasInit(SDL_INIT_VIDEO)) {
         SDL_PumpEvents();
+        closeRequested = closeRequested || CloseRequestQueued();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    if (closeRequested) {
+        Event close;
+        close.kind = Event::Kind::Close;
+        pending.push_back(close);
     }
 }
 

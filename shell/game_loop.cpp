@@ -8,6 +8,7 @@
 #include "shell/error_report.h"
 #include "shell/frame_hooks.h"
 #include "shell/game.h"
+#include "shell/pause_claim.h"
 #include "shell/profile.h"
 #include "shell/screen.h"
 #include "toolkit/mouse_pointer.h"
@@ -217,6 +218,7 @@ int TGame::CheckWindow() {
 }
 
 int TGame::ReadKeys() {
+    const bool typingClaimsPauseKey = TakePauseKeyClaim();
     if (CheckWindow() == -1) {
         if (FadeOnExit == 1) {
             InstantExit = 0;
@@ -232,7 +234,9 @@ int TGame::ReadKeys() {
     if (BlockKeys) {
         return 0;
     }
-    if (!IgnorePauseKey && GameKeyHit('P')) {
+    if (typingClaimsPauseKey) {
+        GameKeyHit('P'); // this press is a letter: it must not pause once the claim ends
+    } else if (!IgnorePauseKey && GameKeyHit('P')) {
         TogglePause();
     }
     if (GameKeyHit(VK::Escape)) {

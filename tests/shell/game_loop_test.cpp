@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "shell/error_report.h"
 #include "shell/game.h"
+#include "shell/pause_claim.h"
 #include "shell/screen.h"
 #include "toolkit/mouse_pointer.h"
 
@@ -87,6 +88,21 @@ TEST_F(GameLoopTest, PauseByKeyAndClickSkipsLogic) {
     Game.ReadKeys();
     EXPECT_EQ(Game.Paused, 0);
     EXPECT_EQ(Game.Mouse->GetMh(0), 0);
+}
+
+// A screen waiting for a typed letter claims "P" for one tick: that press is then a letter, and
+// the next press without a claim pauses again.
+TEST_F(GameLoopTest, TypingClaimHoldsPauseKeyForOneTick) {
+    ClaimPauseKeyForTyping();
+    KeyHits['P'] = 1;
+    Game.ReadKeys();
+    EXPECT_EQ(Game.Paused, 0);
+    Game.ReadKeys();
+    EXPECT_EQ(Game.Paused, 0) << "the claimed press must not pause a tick later";
+
+    KeyHits['P'] = 1;
+    Game.ReadKeys();
+    EXPECT_EQ(Game.Paused, 1);
 }
 
 TEST_F(GameLoopTest, PausedGameRunsLogicInFirstFiveSeconds) {
