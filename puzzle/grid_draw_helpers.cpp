@@ -7,6 +7,13 @@
 
 namespace griddraw {
 
+namespace {
+PanelHook& Hook() {
+    static PanelHook hook;
+    return hook;
+}
+} // namespace
+
 void SetColor(Tint tint) {
     switch (tint) {
     case White:
@@ -45,6 +52,18 @@ void ImageTopLeft(const ImagePtr& image, float x, float y) {
     if (image && image->image)
         platform::DrawImage(*image->image, x + image->image->HandleX(),
                             y + image->image->HandleY());
+}
+
+void SetPanelHook(PanelHook hook) {
+    Hook() = std::move(hook);
+}
+
+void PanelTopLeft(const ImagePtr& image, float x, float y) {
+    if (!image || !image->image)
+        return;
+    if (Hook() && Hook()(image->image, x, y))
+        return; // already on the screen's backdrop
+    ImageTopLeft(image, x, y);
 }
 
 void Text(const std::shared_ptr<TBitmapFont>& font, const std::string& text, float x, float y,

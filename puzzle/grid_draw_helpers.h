@@ -4,10 +4,14 @@
 
 #include "puzzle/grid_assets.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
 class TBitmapFont;
+namespace platform {
+class Image;
+}
 
 namespace griddraw {
 
@@ -17,6 +21,13 @@ enum Tint { White, Yellow, Red, Blue, Green, Cyan, Grey90, Grey120 };
 void SetColor(Tint tint);
 void Image(const ImagePtr& image, float x, float y);        // at the image's handle
 void ImageTopLeft(const ImagePtr& image, float x, float y); // top-left corner at x, y
+// A large fixed art panel (a word box), top-left corner at x, y. The screen may keep such panels
+// composed with its background: the hook, when set, is asked first and the panel is drawn only
+// when the hook answers false.
+using PanelHook =
+    std::function<bool(const std::shared_ptr<platform::Image>& image, float left, float top)>;
+void SetPanelHook(PanelHook hook);
+void PanelTopLeft(const ImagePtr& image, float x, float y);
 // Text with its top at y, aligned on x; shadowed text gets the font's drop shadow.
 void Text(const std::shared_ptr<TBitmapFont>& font, const std::string& text, float x, float y,
           Align align, bool shadow);

@@ -31,7 +31,7 @@ int TCrossword::DrawFillinWords() {
     int mx = 0, my = 0;
     GridPointer(mx, my);
     bool pointerLive = !context.MenuOpen && !context.Finished;
-    griddraw::ImageTopLeft(WordBoxImage, 0, 0);
+    griddraw::PanelTopLeft(WordBoxImage, 0, 0);
     WordListX1 = ListX;
     WordListY1 = ListY;
     MouseOverWord = -1;
@@ -93,7 +93,7 @@ int TCrossword::DrawCipherWords() {
     GridPointer(mx, my);
     WordListX1 = 70;
     WordListY1 = 150;
-    griddraw::ImageTopLeft(WordBoxImage, 0, 0);
+    griddraw::PanelTopLeft(WordBoxImage, 0, 0);
     griddraw::SetColor(griddraw::White);
     griddraw::Text(BitmapFont20, griddraw::GameString("Ciphers Field"), 141, 100, griddraw::Centre,
                    true);
@@ -132,7 +132,7 @@ int TCrossword::DrawJigsaw() {
         griddraw::Text(BitmapFont20, griddraw::GameString("Jigsaw Preview"), 504, 15,
                        griddraw::Left, true);
     }
-    griddraw::ImageTopLeft(WordBox2Image, 0, 0);
+    griddraw::PanelTopLeft(WordBox2Image, 0, 0);
     int mx = 0, my = 0;
     GridPointer(mx, my);
     PiecePtr hovered;

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/render.h"
 #include "puzzle/generate_screen.h"
+#include "puzzle/grid_draw_helpers.h"
 #include "screens/front_end.h"
 #include "screens/help_screen.h"
 #include "screens/level_progress.h"
@@ -80,6 +81,10 @@ TGameScreen::TGameScreen() {
         }
     };
     ResumeGameFromFrontScreen = [] { GameMenu.ResumeAfterVisit(); };
+    griddraw::SetPanelHook([](const std::shared_ptr<platform::Image>& panel, float x, float y) {
+        TGameScreen* screen = CurrentGameScreen();
+        return screen && screen->Backdrop.Offer(panel, x, y);
+    });
 }
 
 void TGameScreen::Load() {
@@ -120,6 +125,7 @@ void TGameScreen::Kill() {
     TScreen::Kill();
     Background.reset();
     CrossFade.reset();
+    Backdrop.Clear();
 }
 
 void TGameScreen::SetBackground(int n, bool crossFade) {
@@ -281,14 +287,18 @@ void TGameScreen::Draw() {
     if (GenerateScreen) {
         GenerateScreen->Draw();
     }
+    Backdrop.EndFrame();
     platform::ResetDrawState();
 }
 
 void TGameScreen::DrawBackground() {
     if (CrossFade) {
+        Backdrop.SkipFrame();
         CrossFade->Draw();
-    } else if (Background) {
-        Background->Draw(ScreenWidth / 2.0f, ScreenHeight / 2.0f);
+    } else if (Background && Background->image) {
+        Backdrop.DrawBackground(Background->image, ScreenWidth / 2.0f, ScreenHeight / 2.0f);
+    } else {
+        Backdrop.SkipFrame();
     }
 }
 

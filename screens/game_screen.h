@@ -3,6 +3,7 @@
 // minutes when the player lets them rotate), the puzzle timer, the in-game interface and menu
 // over the play mode, the victory shower and the generating overlay.
 
+#include "screens/backdrop_layer.h"
 #include "shell/screen.h"
 
 #include <memory>
@@ -27,7 +28,8 @@ public:
     int LastMouseZ = 0;
     int LastTime = 0; // clock value at which the current interruption began; 0 = none recorded
     int DidPauseOrSuspend = NoInterruption;
-    int NextBurstTime = 0; // clock value of the next victory burst; 0 = at once
+    int NextBurstTime = 0;   // clock value of the next victory burst; 0 = at once
+    TBackdropLayer Backdrop; // the background with the word boxes composed over it
 
     // Wires the in-game interface to the screens around it (see TInGameLinks).
     TGameScreen();
