@@ -1,7 +1,9 @@
 // Translucent rectangles for the software renderer. SDL fills them by blending pixel by pixel;
 // blitting a texture of the same colour with an alpha modulation takes SDL's fast surface-alpha
 // path and gives the same picture (within one step of rounding) in about a third of the time.
-// Only large rectangles are worth a texture: veils over the whole screen, dimmed backdrops.
+// Only large rectangles are worth a texture: veils over the whole screen, dimmed backdrops. The
+// texture is one tile, repeated over the rectangle: a screen-sized texture per colour would cost
+// megabytes for a picture that is the same everywhere.
 
 #include "platform/display_internal.h"
 
@@ -15,6 +17,7 @@ namespace {
 
 constexpr int kMinimumArea = 128 * 128;
 constexpr size_t kMaximumColours = 4;
+constexpr int kTile = 256;
 
 struct ColourTexture {
     uint32_t rgb = 0;
@@ -45,8 +48,8 @@ SDL_Texture* MakeColourTexture(SDL_Renderer* renderer, uint32_t rgb, int w, int 
     return texture;
 }
 
-// A screen-sized texture of the colour, kept for the few colours used lately.
-SDL_Texture* TextureOfColour(SDL_Renderer* renderer, uint32_t rgb, int w, int h) {
+// A tile of the colour, kept for the few colours used lately.
+SDL_Texture* TextureOfColour(SDL_Renderer* renderer, uint32_t rgb) {
     std::erase_if(textures, [](const ColourTexture& entry) {
         return entry.generation != RendererGeneration(); // went with an old renderer
     });
@@ -64,7 +67,7 @@ SDL_Texture* TextureOfColour(SDL_Renderer* renderer, uint32_t rgb, int w, int h)
         Forget(*oldest);
         textures.erase(oldest);
     }
-    SDL_Texture* texture = MakeColourTexture(renderer, rgb, w, h);
+    SDL_Texture* texture = MakeColourTexture(renderer, rgb, kTile, kTile);
     if (texture) {
         textures.push_back(ColourTexture{rgb, texture, RendererGeneration(), useCounter});
     }
@@ -103,14 +106,22 @@ bool FillTranslucentRect(const SDL_FRect& rect, SDL_Color colour, int screenW, i
         return false;
     }
     uint32_t rgb = (uint32_t{colour.r} << 16) | (uint32_t{colour.g} << 8) | colour.b;
-    SDL_Texture* texture = TextureOfColour(renderer, rgb, screenW, screenH);
+    SDL_Texture* texture = TextureOfColour(renderer, rgb);
     if (!texture) {
         return false;
     }
     SDL_SetTextureAlphaMod(texture, colour.a);
-    SDL_Rect area{left, top, right - left, bottom - top};
-    SDL_Rect source{0, 0, area.w, area.h};
-    return SDL_RenderCopy(renderer, texture, &source, &area) == 0;
+    for (int y = top; y < bottom; y += kTile) {
+        for (int x = left; x < right; x += kTile) {
+            SDL_Rect area{x, y, std::min(kTile, right - x), std::min(kTile, bottom - y)};
+            SDL_Rect source{0, 0, area.w, area.h};
+            const bool drawn = SDL_RenderCopy(renderer, texture, &source, &area) == 0;
+            if (!drawn && x == left && y == top) {
+                return false; // nothing drawn yet: the caller fills the rectangle itself
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace platform::detail
