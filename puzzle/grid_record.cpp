@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
+#include <string_view>
 
 namespace gridrecord {
 
@@ -48,13 +49,11 @@ std::optional<int> ParseInt(const std::string& field) {
 }
 
 std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts(1);
-    for (char c : text) {
-        if (c == separator)
-            parts.emplace_back();
-        else
-            parts.back() += c;
-    }
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1)
+        parts.emplace_back(text, start, end - start);
+    parts.emplace_back(text, start);
     return parts;
 }
 
@@ -210,19 +209,35 @@ void ReadCells(std::istream& in, TCrossword& grid) {
     }
 }
 
+// Cuts the text before the next separator off the front of rest and returns it; rest becomes
+// empty (and more false) after the last piece.
+std::string_view NextPiece(std::string_view& rest, char separator, bool& more) {
+    const size_t end = rest.find(separator);
+    const std::string_view piece = rest.substr(0, end);
+    more = end != std::string_view::npos;
+    rest = more ? rest.substr(end + 1) : std::string_view();
+    return piece;
+}
+
+// One cell's "x,y,jigsawX,jigsawY"; a missing or bad value leaves the cell's own.
+void ReadCellPosition(std::string_view text, TCell& cell) {
+    float* targets[4] = {&cell.X, &cell.Y, &cell.JigsawX, &cell.JigsawY};
+    bool more = true;
+    for (size_t f = 0; f < 4 && more; ++f)
+        if (auto value = ParseFloat(std::string(NextPiece(text, ',', more))))
+            *targets[f] = *value;
+}
+
+// A row of cells separated by "-". The pieces are cut from the line in place: this block is
+// most of a saved game's text.
 void ReadPositions(std::istream& in, TCrossword& grid) {
     std::string line;
     for (int y = 1; y <= grid::Inner; ++y) {
         ReadFileLine(in, line);
-        auto parts = Split(line, '-');
-        for (int x = 1; x <= grid::Inner && x - 1 < static_cast<int>(parts.size()); ++x) {
-            TCell& cell = *grid.Cells[x][y];
-            auto fields = Split(parts[x - 1], ',');
-            float* targets[4] = {&cell.X, &cell.Y, &cell.JigsawX, &cell.JigsawY};
-            for (size_t f = 0; f < 4 && f < fields.size(); ++f)
-                if (auto value = ParseFloat(fields[f]))
-                    *targets[f] = *value;
-        }
+        std::string_view rest(line);
+        bool more = true;
+        for (int x = 1; x <= grid::Inner && more; ++x)
+            ReadCellPosition(NextPiece(rest, '-', more), *grid.Cells[x][y]);
     }
 }
 

@@ -170,7 +170,7 @@ void TGame::IniExtract() {
     }
     for (const auto& line : Ini->Lines) {
         for (const auto& key : kFrameworkKeys) {
-            if (line.Name != IniUpper(key.name)) {
+            if (!IniNameIs(line.Name, key.name)) {
                 continue;
             }
             if (key.number) {
@@ -245,7 +245,7 @@ void GameSettingsFill() {
 void GameSettingsRead() {
     for (const auto& line : GameConfig->Lines) {
         for (const auto& key : kGameKeys) {
-            if (line.Name == IniUpper(key.name)) {
+            if (IniNameIs(line.Name, key.name)) {
                 int number = IniToInt(line.Value);
                 bool inRange = number >= 0 && number <= key.maximum;
                 GameSettings.*key.field = inRange ? number : TGameSettings().*key.field;

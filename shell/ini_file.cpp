@@ -21,6 +21,13 @@ std::string IniUpper(std::string text) {
     return text;
 }
 
+bool IniNameIs(const std::string& upperName, std::string_view name) {
+    return upperName.size() == name.size() &&
+           std::equal(name.begin(), name.end(), upperName.begin(), [](char c, char upper) {
+               return (c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) == upper;
+           });
+}
+
 void IniSplitLine(const std::string& line, std::string& key, std::string& value) {
     size_t equals = line.find('=');
     if (equals == std::string::npos) {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct TIniLine {
@@ -46,6 +47,8 @@ void IniFileSetValue(const std::string& fileName, const std::string& itemPath,
 // Shared by the settings code: ASCII upper case, the key/value split of one line, the
 // string-to-integer conversion that reads text that is not a number as 0, and file reading.
 std::string IniUpper(std::string text);
+// Whether a stored (upper-case) name is this key's name, without building the upper-case copy.
+bool IniNameIs(const std::string& upperName, std::string_view name);
 void IniSplitLine(const std::string& line, std::string& key, std::string& value);
 int IniToInt(const std::string& text);
 bool IniReadLines(const std::string& path, std::vector<std::string>& lines);
