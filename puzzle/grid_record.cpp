@@ -19,6 +19,15 @@ std::string FormatFloat(float value) {
     // so the bound is checked in double precision.
     if (!std::isfinite(value) || static_cast<double>(value) < 1e-4)
         value = 0;
+    // Whole numbers (nearly every position) without the cost of printf: the digits, the point,
+    // and zeros up to nine significant digits, as "%#.9g" writes them.
+    if (value < 1e9f && value == std::floor(value)) {
+        std::string text = std::to_string(static_cast<long>(value));
+        const size_t digits = text.size();
+        text += '.';
+        text.append(9 - digits, '0');
+        return text;
+    }
     char text[64];
     std::snprintf(text, sizeof text, "%#.9g", static_cast<double>(value));
     return text;

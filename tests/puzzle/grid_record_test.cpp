@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <random>
 
@@ -82,6 +83,12 @@ TEST(GridRecord, FloatsUseNineSignificantDigitsAndNeverAMinus) {
     EXPECT_EQ(FormatFloat(-5), "0.00000000");
     EXPECT_EQ(FormatFloat(0.00001f), "0.00000000");
     EXPECT_EQ(FormatFloat(std::numeric_limits<float>::quiet_NaN()), "0.00000000");
+    // Whole numbers take a shortcut past printf: it must write what printf writes.
+    for (float value : {1.f, 9.f, 10.f, 99999999.f, 100000000.f, 999999936.f, 1e9f, 4e9f, 1e20f}) {
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%#.9g", static_cast<double>(value));
+        EXPECT_EQ(FormatFloat(value), expected) << value;
+    }
 }
 
 TEST(GridRecord, LinesHaveTheirFixedShapes) {
