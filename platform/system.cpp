@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -98,6 +99,27 @@ bool CreateFolders(const std::string& path) {
     return std::filesystem::is_directory(target, ec);
 }
 
+namespace {
+// A process killed while it wrote leaves its "<file>.tmp<pid>" behind. Once the file itself has
+// been written whole again, such leftovers of processes that no longer run are removed.
+void RemoveStaleTemporaries(const std::string& path) {
+    const std::filesystem::path target(path);
+    const std::string prefix = target.filename().string() + ".tmp";
+    std::error_code ec;
+    std::filesystem::directory_iterator entries(target.parent_path(), ec);
+    for (; !ec && entries != std::filesystem::directory_iterator(); entries.increment(ec)) {
+        const std::string name = entries->path().filename().string();
+        const std::string digits = name.substr(std::min(prefix.size(), name.size()));
+        if (name.compare(0, prefix.size(), prefix) != 0 || digits.empty() || digits.size() > 9 ||
+            digits.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const pid_t owner = static_cast<pid_t>(std::stol(digits));
+        if (owner != getpid() && kill(owner, 0) != 0 && errno == ESRCH)
+            unlink(entries->path().c_str());
+    }
+}
+} // namespace
+
 bool WriteFileAtomic(const std::string& path, std::string_view data) {
     std::string temp = path + ".tmp" + std::to_string(getpid());
     int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -122,6 +144,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view data) {
         unlink(temp.c_str());
         return false;
     }
+    RemoveStaleTemporaries(path);
     return true;
 }
 

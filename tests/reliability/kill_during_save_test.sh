@@ -60,6 +60,9 @@ state @RUN@/after.json
 quit
 EOS
 expect_status after 0
+# The clean run wrote the settings again, which clears what the killed writers left behind.
+leftovers=$(ls "$CONFIG".tmp* "$INI".tmp* 2> /dev/null || true)
+[ -z "$leftovers" ] || fail "temporary files left beside the settings: $leftovers"
 check "$RUNDIR/after.json" ".player == \"Ann\" and .showTimer == $([ "$shown" = 1 ] && echo true || echo false)"
 
 # The saved game the last kill left behind loads.
