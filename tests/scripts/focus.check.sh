@@ -1,7 +1,5 @@
 # Checks the states of focus.lms (see run_script.sh).
 set -eu
-check() { jq -e "$2" "$1" > /dev/null || { echo "FAIL $1: $2 in $(jq -c 'del(.grid,.words)' "$1")" >&2; exit 1; }; }
-ms() { jq .puzzleMs "$1"; }
 check windowed.json '.fullScreen == false and .suspended == false and .paused == false and .musicOn == true'
 check away.json '.suspended == true and .paused == false and .musicOn == false'
 check away-later.json '.suspended == true'

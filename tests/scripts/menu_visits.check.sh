@@ -1,7 +1,5 @@
 # Checks the states of menu_visits.lms (see run_script.sh).
 set -eu
-check() { jq -e "$2" "$1" > /dev/null || { echo "FAIL $1: $2 in $(jq -c 'del(.grid,.words,.ciphers,.cipherNumbers)' "$1")" >&2; exit 1; }; }
-ms() { jq .puzzleMs "$1"; }
 check menu.json '.menuOpen == true and .puzzleMs > 0'
 [ "$(ms menu.json)" = "$(ms menu-later.json)" ] || { echo "FAIL: the timer ran with the menu open" >&2; exit 1; }
 # Back in the game after 1 s of fade-in: the time from before the visit plus at most that second.

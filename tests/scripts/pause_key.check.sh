@@ -1,7 +1,5 @@
 # Checks the states of pause_key.lms (see run_script.sh).
 set -eu
-check() { jq -e "$2" "$1" > /dev/null || { echo "FAIL $1: $2 in $(jq -c 'del(.grid,.words)' "$1")" >&2; exit 1; }; }
-ms() { jq .puzzleMs "$1"; }
 check running.json '.screen == "game" and .paused == false and .menuOpen == false'
 check paused.json '.paused == true'
 check paused-later.json '.paused == true'

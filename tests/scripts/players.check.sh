@@ -1,6 +1,5 @@
 # Checks the states and files of players.lms (see run_script.sh).
 set -eu
-check() { jq -e "$2" "$1" > /dev/null || { echo "FAIL $1: $2 in $(jq -c . "$1")" >&2; exit 1; }; }
 players() { ls "$SHARED/profiles" | grep '\.dat$' | tr '\n' ' '; }
 check ann.json '.player == "Ann" and .dialogOpen == false'
 check created.json '.player == "Cid"'
