@@ -62,29 +62,84 @@ int TGameMode::StopHelpMessage() {
 
 void TCrosswordUndo::Clear() {
     Crossword = nullptr;
+    Base = nullptr;
 }
 
 void TCrosswordUndo::SetFromCurrentValues(const TPlayMode& mode) {
     Clear();
     if (mode.Crossword) {
         Crossword = mode.Crossword->Clone();
+        // Later steps stand on this copy; it is only ever copied from, never changed.
+        Base = std::make_shared<TCrosswordBase>(Crossword);
+    }
+}
+
+namespace {
+// The copy the mode's next step can stand on: its latest step's, or the generated puzzle's.
+CrosswordBasePtr LatestBase(const TPlayMode& mode, const TCrosswordUndo* besides) {
+    if (mode.UndoList && !mode.UndoList->empty() && mode.UndoList->back().get() != besides)
+        if (CrosswordBasePtr base = mode.UndoList->back()->StepBase())
+            return base;
+    if (mode.OriginalPuzzle && mode.OriginalPuzzle.get() != besides)
+        return mode.OriginalPuzzle->StepBase();
+    return nullptr;
+}
+} // namespace
+
+void TCrosswordUndo::SetStepFromCurrentValues(const TPlayMode& mode) {
+    Clear();
+    if (!mode.Crossword) {
+        return;
+    }
+    const TCrossword& grid = *mode.Crossword;
+    if (CrosswordBasePtr base = LatestBase(mode, this); base && State.Take(grid, *base)) {
+        Base = std::move(base);
+        return;
+    }
+    // The grid changed beyond play (a loaded game, new walls): a copy of its own, which the
+    // following steps can stand on.
+    CrosswordPtr copy = grid.Clone();
+    auto base = std::make_shared<TCrosswordBase>(copy);
+    if (State.Take(grid, *base)) {
+        Base = std::move(base);
+    } else {
+        Crossword = std::move(copy); // a grid a copy cannot match (cells missing)
     }
 }
 
 void TCrosswordUndo::SetAsCurrentValues(TPlayMode& mode) const {
     if (Crossword) {
         mode.Crossword = Crossword->Clone();
+    } else if (Base) {
+        CrosswordPtr grid = Base->Grid()->Clone();
+        State.ApplyTo(*grid);
+        mode.Crossword = std::move(grid);
     }
 }
 
-// A held grid is a fresh deep copy that nothing has touched since, so it can stand in for a
-// second copy of itself; anyone else still holding it would see it change, so then it is copied.
+// A held grid, or a step's base that no other step or snapshot shares, is a fresh deep copy that
+// nothing has touched since, so it can stand in for a second copy of itself; anyone else still
+// holding it would see it change, so then it is copied.
 void TCrosswordUndo::HandOverTo(TPlayMode& mode) {
     if (Crossword && Crossword.use_count() == 1) {
         mode.Crossword = std::move(Crossword);
+    } else if (!Crossword && Base && Base.use_count() == 1 && Base->Grid().use_count() == 1) {
+        CrosswordPtr grid = Base->Grid();
+        Base = nullptr;
+        State.ApplyTo(*grid);
+        mode.Crossword = std::move(grid);
     } else {
         SetAsCurrentValues(mode);
     }
+}
+
+CrosswordPtr TCrosswordUndo::Grid() const {
+    if (Crossword || !Base) {
+        return Crossword;
+    }
+    CrosswordPtr grid = Base->Grid()->Clone();
+    State.ApplyTo(*grid);
+    return grid;
 }
 
 // ---- starting, restarting, reshuffling ----
@@ -162,7 +217,7 @@ int TPlayMode::Reset() {
 
 int TPlayMode::AddUndo() {
     auto snapshot = std::make_shared<TCrosswordUndo>();
-    snapshot->SetFromCurrentValues(*this);
+    snapshot->SetStepFromCurrentValues(*this);
     if (!UndoList) {
         UndoList = std::make_shared<std::vector<UndoPtr>>();
     }

@@ -2,6 +2,7 @@
 // The mode contract the play controller drives, and the common behaviour of the three play modes:
 // the grid, its undo history, the puzzle as generated, help box, saving and loading.
 
+#include "puzzle/crossword_play_state.h"
 #include "puzzle/grid_types.h"
 
 #include <memory>
@@ -53,18 +54,34 @@ public:
     virtual int Undo() { return 0; }
 };
 
-// One undo step: a deep copy of the whole grid. TFillinUndo, TJigsawUndo and TCipherUndo are the
-// same shape, so they share this class.
+// One undo step. The puzzle as generated is held as a whole deep copy of the grid. A step of play
+// holds only what moves change (letters, jigsaw places, word marks, pieces, cipher tables)
+// against a grid copy it shares with the steps before it, which is all a move can reach; a step
+// whose grid differs from that copy in anything else gets a copy of its own to stand on.
+// TFillinUndo, TJigsawUndo and TCipherUndo are the same shape, so they share this class.
 class TCrosswordUndo {
 public:
-    CrosswordPtr Crossword;
+    CrosswordPtr Crossword; // the whole grid, or none when the step holds only the play state
 
     void Clear();
+    // Holds a deep copy of the mode's grid (the puzzle as generated).
     void SetFromCurrentValues(const class TPlayMode& mode);
+    // Holds the mode's grid as a step of play: only what moves change, against the grid copy
+    // the mode's latest step or generated puzzle stands on when the rest of the grid matches it.
+    void SetStepFromCurrentValues(const TPlayMode& mode);
+    // Gives the mode a new deep copy of the grid the snapshot stands for.
     void SetAsCurrentValues(TPlayMode& mode) const;
-    // For a snapshot about to be dropped: the same as SetAsCurrentValues, but the held grid
-    // itself becomes the mode's, as no one else can see it.
+    // For a snapshot about to be dropped: the same as SetAsCurrentValues, but a grid no one
+    // else can see is given to the mode instead of being copied.
     void HandOverTo(TPlayMode& mode);
+    // The grid the snapshot stands for: the held grid itself, or a new copy for a step.
+    CrosswordPtr Grid() const;
+    // The grid copy a following step can stand on, or none.
+    const CrosswordBasePtr& StepBase() const { return Base; }
+
+private:
+    CrosswordBasePtr Base; // the copy a step stands on; for a whole grid, that grid
+    TCrosswordPlayState State;
 };
 using TFillinUndo = TCrosswordUndo;
 using TJigsawUndo = TCrosswordUndo;

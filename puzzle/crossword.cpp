@@ -2,9 +2,9 @@
 
 #include "puzzle/grid_assets.h"
 #include "puzzle/wall_choice.h"
+#include "puzzle/word_finder.h"
 
 #include <algorithm>
-#include <numeric>
 
 TCrossword::TCrossword() {
     CellCipherImage = FindGridImage("cellcipher");
@@ -31,9 +31,9 @@ int TCrossword::SetupCells() {
 
 // ---------------------------------------------------------------------------------------------
 // Deep copy: the copy owns new cells, words and pieces and refers to nothing of the source except
-// the shared images of the image bank. Every move of play takes one (the undo step), so it is
-// kept flat: all cells in one allocation, and the links from cells to words are matched by
-// owner instead of being locked one by one.
+// the shared images of the image bank. Undo, restart and the first step of play on a changed
+// grid take one, so it is kept flat: all cells in one allocation, and the links from cells to
+// words are matched by owner instead of being locked one by one.
 
 namespace {
 bool HasEveryCell(const TCrossword& grid) {
@@ -44,58 +44,17 @@ bool HasEveryCell(const TCrossword& grid) {
     return true;
 }
 
-// Finds the copy of the word a link of the source grid names, without locking the link: the
-// source words are ordered by their owner, and a live link shares its word's owner. Neighbouring
-// cells mostly name the same word, so each lookup first tries the word found last.
-class WordCopyFinder {
-public:
-    static constexpr size_t None = static_cast<size_t>(-1);
-
-    WordCopyFinder(const std::vector<WordPtr>& sources, const std::vector<WordPtr>& copies)
-        : Sources(sources), Copies(copies), Order(sources.size()) {
-        std::iota(Order.begin(), Order.end(), 0);
-        std::stable_sort(Order.begin(), Order.end(), [this](size_t a, size_t b) {
-            return Sources[a].owner_before(Sources[b]);
-        });
-    }
-
-    // Points link at the copy of the word source names, or clears it when source is empty, gone
-    // or names a word outside the source list (such a link is dropped rather than left pointing
-    // into the source). last is the index this lookup starts from and is updated.
-    void Link(std::weak_ptr<TSolutionWord>& link, const std::weak_ptr<TSolutionWord>& source,
-              size_t& last) const {
-        if (source.expired()) {
-            link.reset();
-            return;
-        }
-        if (last == None || !SameOwner(source, Sources[last]))
-            last = Search(source);
-        if (last == None)
-            link.reset();
-        else
-            link = Copies[last];
-    }
-
-private:
-    static bool SameOwner(const std::weak_ptr<TSolutionWord>& a, const WordPtr& b) {
-        return !a.owner_before(b) && !b.owner_before(a);
-    }
-
-    size_t Search(const std::weak_ptr<TSolutionWord>& link) const {
-        auto after = std::upper_bound(Order.begin(), Order.end(), link,
-                                      [this](const std::weak_ptr<TSolutionWord>& l, size_t i) {
-                                          return l.owner_before(Sources[i]);
-                                      });
-        if (after == Order.begin())
-            return None;
-        size_t index = *(after - 1); // the last of equal entries, as for a word listed twice
-        return SameOwner(link, Sources[index]) ? index : None;
-    }
-
-    const std::vector<WordPtr>& Sources;
-    const std::vector<WordPtr>& Copies;
-    std::vector<size_t> Order;
-};
+// Points link at the copy of the word source names (copies[i] is the copy of the finder's i-th
+// word), or clears it when source names no word of the list: such a link is dropped rather than
+// left pointing into the source. last is the finder's starting index and is updated.
+void LinkCopy(std::weak_ptr<TSolutionWord>& link, const std::weak_ptr<TSolutionWord>& source,
+              const TWordFinder& finder, const std::vector<WordPtr>& copies, size_t& last) {
+    const size_t index = finder.Find(source, last);
+    if (index == TWordFinder::None)
+        link.reset();
+    else
+        link = copies[index];
+}
 } // namespace
 
 CrosswordPtr TCrossword::Clone() const {
@@ -136,14 +95,15 @@ void TCrossword::CloneWordsFrom(const TCrossword& source) {
 
 // Each cell is linked while it is copied, when the source cell is at hand.
 void TCrossword::CloneCellsFrom(const TCrossword& source) {
-    const WordCopyFinder finder(source.Words, Words);
+    const TWordFinder finder(source.Words);
     // Walking column by column, the down word found last is usually the next cell's too; the
     // across word is remembered per row.
     std::array<size_t, grid::Size> across;
-    across.fill(WordCopyFinder::None);
-    auto link = [&finder, &across](TCell& cell, const TCell& from, int y, size_t& down) {
-        finder.Link(cell.SolutionWordHorizontal, from.SolutionWordHorizontal, across[y]);
-        finder.Link(cell.SolutionWordVertical, from.SolutionWordVertical, down);
+    across.fill(TWordFinder::None);
+    auto link = [this, &finder, &across](TCell& cell, const TCell& from, int y, size_t& down) {
+        LinkCopy(cell.SolutionWordHorizontal, from.SolutionWordHorizontal, finder, Words,
+                 across[y]);
+        LinkCopy(cell.SolutionWordVertical, from.SolutionWordVertical, finder, Words, down);
     };
     if (!HasEveryCell(source)) {
         // A grid that was never set up: fresh cells wherever it has none (the words are
@@ -153,7 +113,7 @@ void TCrossword::CloneCellsFrom(const TCrossword& source) {
             for (int y = 0; y < grid::Size; ++y)
                 if (const CellPtr& from = source.Cells[x][y]) {
                     Cells[x][y] = std::make_shared<TCell>(*from, this);
-                    size_t down = WordCopyFinder::None;
+                    size_t down = TWordFinder::None;
                     link(*Cells[x][y], *from, y, down);
                 }
         return;
@@ -162,7 +122,7 @@ void TCrossword::CloneCellsFrom(const TCrossword& source) {
     auto block = std::make_shared<std::vector<TCell>>();
     block->reserve(grid::Size * grid::Size);
     for (int x = 0; x < grid::Size; ++x) {
-        size_t down = WordCopyFinder::None;
+        size_t down = TWordFinder::None;
         for (int y = 0; y < grid::Size; ++y) {
             const TCell& from = *source.Cells[x][y];
             TCell& cell = block->emplace_back(from, this);

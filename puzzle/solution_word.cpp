@@ -24,15 +24,24 @@ bool KeyBefore(const TWordCells::value_type& entry, const std::string& key) {
 }
 } // namespace
 
-std::weak_ptr<TCell>& TWordCells::operator[](std::string key) {
+TWordCells::Slot TWordCells::operator[](std::string key) {
     if (Entries.empty() || KeyLess(Entries.back().first, key)) { // the usual case: a new last cell
         Entries.emplace_back(std::move(key), std::weak_ptr<TCell>());
-        return Entries.back().second;
+        Pointers.push_back(nullptr);
+        return Slot(*this, Entries.size() - 1);
     }
     auto place = std::lower_bound(Entries.begin(), Entries.end(), key, KeyBefore);
-    if (place == Entries.end() || place->first != key)
-        place = Entries.emplace(place, std::move(key), std::weak_ptr<TCell>());
-    return place->second;
+    const auto index = static_cast<size_t>(place - Entries.begin());
+    if (place == Entries.end() || place->first != key) {
+        Entries.emplace(place, std::move(key), std::weak_ptr<TCell>());
+        Pointers.insert(Pointers.begin() + static_cast<std::ptrdiff_t>(index), nullptr);
+    }
+    return Slot(*this, index);
+}
+
+void TWordCells::Store(size_t index, const CellPtr& cell) {
+    Entries[index].second = cell;
+    Pointers[index] = cell.get();
 }
 
 void TWordCells::Add(int index, const CellPtr& cell) {
@@ -45,6 +54,7 @@ void TWordCells::Add(int index, const CellPtr& cell) {
             entry.first.push_back(key[0]);
             entry.first.push_back(key[1]);
             entry.second = cell;
+            Pointers.push_back(cell.get());
             return;
         }
     }
@@ -86,7 +96,7 @@ size_t TWordArena::BytesFor(const std::vector<WordPtr>& words) {
     size_t bytes = 0;
     for (const WordPtr& word : words)
         bytes += sizeof(TSolutionWord) + WordOverhead +
-                 word->Cells.size() * sizeof(TWordCells::value_type);
+                 word->Cells.size() * (sizeof(TWordCells::value_type) + sizeof(const TCell*));
     return bytes + 1; // never 0: the arena rejects an empty first block
 }
 
@@ -151,8 +161,8 @@ WordPtr TSolutionWord::Clone(TCrossword* grid, const WordArenaPtr& arena) const 
 // Cells the source no longer has are skipped, and the keys start again from "00".
 void TSolutionWord::CloneCellsFrom(const TSolutionWord& source, const TCrossword& grid) {
     Cells.reserve(Cells.size() + source.Cells.size());
-    for (const auto& [key, weak] : source.Cells)
-        if (auto cell = weak.lock())
+    for (size_t i = 0; i < source.Cells.size(); ++i)
+        if (const TCell* cell = source.Cells.Peek(i))
             if (const CellPtr& own = grid.Cells[cell->ArrayX][cell->ArrayY])
                 AddCell(own);
 }

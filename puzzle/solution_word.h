@@ -18,31 +18,64 @@ public:
     // Walking never changes an entry, so the keys stay in order; operator[] changes a cell.
     using const_iterator = std::pmr::vector<value_type>::const_iterator;
 
+    // The entry of one key as operator[] gives it: assigning stores a cell there.
+    class Slot {
+    public:
+        Slot& operator=(const CellPtr& cell) {
+            Owner.Store(Index, cell);
+            return *this;
+        }
+        Slot& operator=(const std::weak_ptr<TCell>& cell) { return *this = cell.lock(); }
+        operator std::weak_ptr<TCell>() const { return Owner.Entries[Index].second; }
+
+    private:
+        friend class TWordCells;
+        Slot(TWordCells& owner, size_t index) : Owner(owner), Index(index) {}
+        TWordCells& Owner;
+        size_t Index;
+    };
+
     TWordCells() = default;
-    explicit TWordCells(std::pmr::memory_resource* memory) : Entries(memory) {}
+    explicit TWordCells(std::pmr::memory_resource* memory) : Entries(memory), Pointers(memory) {}
     // A copy, or a word moved out of its arena, may outlive that arena: both keep their entries
     // in the default memory.
     TWordCells(const TWordCells& other) = default;
     TWordCells(TWordCells&& other)
-        : Entries(std::move(other.Entries), std::pmr::get_default_resource()) {}
+        : Entries(std::move(other.Entries), std::pmr::get_default_resource()),
+          Pointers(std::move(other.Pointers), std::pmr::get_default_resource()) {}
     TWordCells& operator=(const TWordCells& other) = default;
     TWordCells& operator=(TWordCells&& other) = default;
 
     // The entry under key, made empty and put in its place when there is none.
-    std::weak_ptr<TCell>& operator[](std::string key);
+    Slot operator[](std::string key);
     const_iterator find(const std::string& key) const;
     // The index-th cell of the word, under its key ("00", "01", ...).
     void Add(int index, const CellPtr& cell);
+    // The cell of the index-th entry in key order while it lives, without taking a share in it
+    // (comparing many words this way costs no reference counting); nullptr once it is gone.
+    const TCell* Peek(size_t index) const {
+        return Entries[index].second.expired() ? nullptr : Pointers[index];
+    }
 
     const_iterator begin() const { return Entries.begin(); }
     const_iterator end() const { return Entries.end(); }
     size_t size() const { return Entries.size(); }
     bool empty() const { return Entries.empty(); }
-    void clear() { Entries.clear(); }
-    void reserve(size_t count) { Entries.reserve(count); }
+    void clear() {
+        Entries.clear();
+        Pointers.clear();
+    }
+    void reserve(size_t count) {
+        Entries.reserve(count);
+        Pointers.reserve(count);
+    }
 
 private:
+    void Store(size_t index, const CellPtr& cell);
+
     std::pmr::vector<value_type> Entries; // ordered by key
+    // The cell each entry named when it was stored, read only while the entry's cell lives.
+    std::pmr::vector<const TCell*> Pointers;
 };
 
 // Memory for the words of one grid copy: one block instead of two allocations per word. Each word

@@ -53,7 +53,8 @@ TEST_F(PlayTest, UndoStepsBackOneMoveAtATimeAndThenStops) {
 TEST_F(PlayTest, SnapshotsShareNothingWithTheLiveGrid) {
     Start();
     PlaceLetter(0, "X");
-    const TCrossword& snapshot = *Mode.UndoList->back()->Crossword;
+    const CrosswordPtr held = Mode.UndoList->back()->Grid();
+    const TCrossword& snapshot = *held;
     EXPECT_NE(&snapshot, Mode.Crossword.get());
     EXPECT_NE(snapshot.Cells[9][9].get(), Mode.Crossword->Cells[9][9].get());
     EXPECT_EQ(snapshot.Cells[9][9]->Crossword, &snapshot);
