@@ -24,8 +24,8 @@ install_time
 echo "== word fill: lm-fill --bench --seeds $seeds over layouts/normal and layouts/jigsaw"
 "$tools/lm-fill" --bench --seeds "$seeds" layouts/normal/*.layout layouts/jigsaw/*.layout | tail -1
 
-echo "== undo snapshot (deep copy of the largest level)"
-(cd "$repo/build/game" && "$tools/lm-game-bench" --benchmark_filter=UndoSnapshot 2>/dev/null |
+echo "== undo snapshot as play takes it, and the whole grid copy (largest level)"
+(cd "$repo/build/game" && "$tools/lm-game-bench" --benchmark_filter='UndoSnapshot|GridClone' 2>/dev/null |
     grep BM_)
 
 echo "== start-up, frame times and peak memory (screen tour, software renderer, splash off)"
