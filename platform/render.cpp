@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 
 #include "platform/display_internal.h"
+#include "platform/render_damage.h"
 
 #include <SDL.h>
 
@@ -103,13 +104,31 @@ SDL_Color StateColor() {
                      static_cast<uint8_t>(state.b), AlphaByte()};
 }
 
-void ApplyStateToRenderer() {
-    SDL_Color c = StateColor();
+// The clip of the current viewport, when it cuts anything off the screen.
+bool ViewportClip(SDL_Rect& clip) {
+    bool whole = state.viewX <= 0 && state.viewY <= 0 &&
+                 state.viewX + state.viewW >= display.logicalWidth &&
+                 state.viewY + state.viewH >= display.logicalHeight;
+    clip = SDL_Rect{state.viewX, state.viewY, std::max(state.viewW, 0), std::max(state.viewH, 0)};
+    return !whole;
+}
+
+detail::ScreenDraw NewDraw(detail::ScreenDraw::Kind kind) {
+    detail::ScreenDraw draw;
+    draw.kind = kind;
+    draw.hasClip = ViewportClip(draw.clip);
+    return draw;
+}
+
+// A filled rectangle or line in the state's colour.
+detail::ScreenDraw ColourDraw(detail::ScreenDraw::Kind kind) {
+    detail::ScreenDraw draw = NewDraw(kind);
+    draw.colour = StateColor();
     // At full alpha a blend is the colour itself, which SDL writes without reading the screen.
-    bool opaque = c.a == 255 && (state.blend == Blend::Alpha || state.blend == Blend::Mask);
-    SDL_SetRenderDrawBlendMode(display.renderer,
-                               opaque ? SDL_BLENDMODE_NONE : SdlBlend(state.blend));
-    SDL_SetRenderDrawColor(display.renderer, c.r, c.g, c.b, c.a);
+    bool opaque =
+        draw.colour.a == 255 && (state.blend == Blend::Alpha || state.blend == Blend::Mask);
+    draw.blend = opaque ? SDL_BLENDMODE_NONE : SdlBlend(state.blend);
+    return draw;
 }
 
 bool Transformed() {
@@ -138,8 +157,9 @@ void FillPolygon(const SDL_FPoint* points, int count) {
     for (int i = 1; i + 1 < count; ++i) {
         indices.insert(indices.end(), {0, i, i + 1});
     }
-    SDL_SetRenderDrawBlendMode(display.renderer, SdlBlend(state.blend));
-    SDL_RenderGeometry(display.renderer, nullptr, vertices.data(), count, indices.data(),
+    detail::ScreenDraw draw = NewDraw(detail::ScreenDraw::Kind::Shape);
+    draw.blend = SdlBlend(state.blend);
+    detail::SubmitDraw(draw, vertices.data(), count, indices.data(),
                        static_cast<int>(indices.size()));
 }
 
@@ -147,15 +167,8 @@ void ApplyViewport() {
     if (!display.renderer) {
         return;
     }
-    bool whole = state.viewX <= 0 && state.viewY <= 0 &&
-                 state.viewX + state.viewW >= display.logicalWidth &&
-                 state.viewY + state.viewH >= display.logicalHeight;
-    if (whole) {
-        SDL_RenderSetClipRect(display.renderer, nullptr);
-        return;
-    }
-    SDL_Rect clip{state.viewX, state.viewY, std::max(state.viewW, 0), std::max(state.viewH, 0)};
-    SDL_RenderSetClipRect(display.renderer, &clip);
+    SDL_Rect clip{};
+    SDL_RenderSetClipRect(display.renderer, ViewportClip(clip) ? &clip : nullptr);
 }
 
 void ApplyIcon() {
@@ -281,6 +294,8 @@ bool DummyVideo() {
 }
 
 void ApplyStateToTexture(SDL_Texture* texture, bool straight) {
+    // The caller draws the texture itself, past the recorder.
+    DrawsPastTheRecorder();
     SDL_SetTextureColorMod(texture, static_cast<uint8_t>(state.r), static_cast<uint8_t>(state.g),
                            static_cast<uint8_t>(state.b));
     uint8_t alpha = AlphaByte();
@@ -313,15 +328,22 @@ void DrawTexture(SDL_Texture* texture, const SDL_Rect* src, float x0, float y0, 
     // Turned or mirrored quads go through an intermediate picture with transparent corners,
     // which must be blended even when the texture itself is opaque.
     bool straight = state.rotation == 0.0f && flip == SDL_FLIP_NONE;
-    ApplyStateToTexture(texture, straight);
-    if (straight) {
-        SDL_RenderCopyF(display.renderer, texture, src, &dst);
-        return;
+    ScreenDraw draw = NewDraw(straight ? ScreenDraw::Kind::Copy : ScreenDraw::Kind::CopyTurned);
+    draw.texture = texture;
+    draw.hasSource = src != nullptr;
+    if (src) {
+        draw.source = *src;
     }
-    // The quad turns about the anchor, which sits at (-left, -top) inside the drawn rectangle.
-    SDL_FPoint centre{-left, -top};
-    SDL_RenderCopyExF(display.renderer, texture, src, &dst, state.rotation, &centre,
-                      static_cast<SDL_RendererFlip>(flip));
+    draw.target = dst;
+    draw.colour = StateColor();
+    draw.blend = straight ? TextureBlend(texture, draw.colour.a) : SdlBlend(state.blend);
+    if (!straight) {
+        // The quad turns about the anchor, which sits at (-left, -top) inside the drawn rectangle.
+        draw.angle = state.rotation;
+        draw.centre = SDL_FPoint{-left, -top};
+        draw.flip = static_cast<uint8_t>(flip);
+    }
+    SubmitDraw(draw);
 }
 
 void GetOrigin(float& x, float& y) {
@@ -384,6 +406,7 @@ bool OpenDisplay(const DisplaySettings& settings, std::string& error) {
 }
 
 void CloseDisplay() {
+    detail::RendererClosing();
     if (display.renderer) {
         SDL_DestroyRenderer(display.renderer);
         display.renderer = nullptr;
@@ -417,6 +440,7 @@ bool SetFullScreen(bool on) {
     if (!display.window) {
         return false;
     }
+    detail::ForgetLastFrame();
     return SDL_SetWindowFullscreen(display.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
 }
 
@@ -546,6 +570,7 @@ void Flip(int sync) {
     if (wanted != display.vsync && SDL_RenderSetVSync(display.renderer, wanted ? 1 : 0) == 0) {
         display.vsync = wanted;
     }
+    detail::FinishFrame();
     SDL_RenderPresent(display.renderer);
 }
 
@@ -629,9 +654,23 @@ void Cls() {
     if (!display.renderer) {
         return;
     }
-    SDL_SetRenderDrawColor(display.renderer, static_cast<uint8_t>(state.clsR),
-                           static_cast<uint8_t>(state.clsG), static_cast<uint8_t>(state.clsB), 255);
-    SDL_RenderClear(display.renderer);
+    // The whole logical screen in the clear colour. Where the window letterboxes the screen,
+    // SDL's own clear also blanks the borders.
+    if (!detail::KeepingDraws()) {
+        SDL_SetRenderDrawColor(display.renderer, static_cast<uint8_t>(state.clsR),
+                               static_cast<uint8_t>(state.clsG), static_cast<uint8_t>(state.clsB),
+                               255);
+        SDL_RenderClear(display.renderer);
+        return;
+    }
+    detail::ScreenDraw draw;
+    draw.kind = detail::ScreenDraw::Kind::Fill;
+    draw.target = SDL_FRect{0, 0, static_cast<float>(display.logicalWidth),
+                            static_cast<float>(display.logicalHeight)};
+    draw.colour = SDL_Color{static_cast<uint8_t>(state.clsR), static_cast<uint8_t>(state.clsG),
+                            static_cast<uint8_t>(state.clsB), 255};
+    draw.blend = SDL_BLENDMODE_NONE;
+    detail::SubmitDraw(draw);
 }
 
 void ResetDrawState() {
@@ -659,8 +698,9 @@ void DrawRect(float x, float y, float w, float h) {
                                                   display.logicalHeight)) {
             return;
         }
-        ApplyStateToRenderer();
-        SDL_RenderFillRectF(display.renderer, &rect);
+        detail::ScreenDraw draw = ColourDraw(detail::ScreenDraw::Kind::Fill);
+        draw.target = rect;
+        detail::SubmitDraw(draw);
         return;
     }
     SDL_FPoint corners[4] = {ToScreen(0, 0, x, y), ToScreen(w, 0, x, y), ToScreen(w, h, x, y),
@@ -674,8 +714,9 @@ void DrawLine(float x1, float y1, float x2, float y2) {
     }
     SDL_FPoint a = ToScreen(0, 0, x1, y1);
     SDL_FPoint b = ToScreen(x2 - x1, y2 - y1, x1, y1);
-    ApplyStateToRenderer();
-    SDL_RenderDrawLineF(display.renderer, a.x, a.y, b.x, b.y);
+    detail::ScreenDraw draw = ColourDraw(detail::ScreenDraw::Kind::Line);
+    draw.target = SDL_FRect{a.x, a.y, b.x, b.y};
+    detail::SubmitDraw(draw);
 }
 
 void DrawOval(float x, float y, float w, float h) {
@@ -731,6 +772,7 @@ std::shared_ptr<Pixmap> GrabPixmap(int x, int y, int w, int h) {
     if (!display.renderer || w <= 0 || h <= 0) {
         return nullptr;
     }
+    detail::FlushDraws(); // the screen as drawn so far
     int outW = 0, outH = 0;
     if (SDL_GetRendererOutputSize(display.renderer, &outW, &outH) != 0 || outW <= 0 || outH <= 0) {
         return nullptr;

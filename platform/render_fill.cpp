@@ -6,6 +6,7 @@
 // megabytes for a picture that is the same everywhere.
 
 #include "platform/display_internal.h"
+#include "platform/render_damage.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -31,6 +32,7 @@ uint64_t useCounter = 0;
 
 void Forget(ColourTexture& entry) {
     if (entry.texture && entry.generation == RendererGeneration() && ActiveRenderer()) {
+        TextureGoing(entry.texture);
         SDL_DestroyTexture(entry.texture);
     }
     entry.texture = nullptr;
@@ -42,6 +44,7 @@ SDL_Texture* MakeColourTexture(SDL_Renderer* renderer, uint32_t rgb, int w, int 
     if (!texture) {
         return nullptr;
     }
+    TextureMade(texture);
     std::vector<uint32_t> pixels(static_cast<size_t>(w) * h, rgb);
     SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -110,15 +113,22 @@ bool FillTranslucentRect(const SDL_FRect& rect, SDL_Color colour, int screenW, i
     if (!texture) {
         return false;
     }
-    SDL_SetTextureAlphaMod(texture, colour.a);
+    ScreenDraw draw;
+    draw.colour = SDL_Color{255, 255, 255, colour.a};
+    draw.blend = SDL_BLENDMODE_BLEND;
+    draw.hasSource = true;
+    int clipX = 0, clipY = 0, clipW = 0, clipH = 0;
+    GetViewport(clipX, clipY, clipW, clipH);
+    draw.clip = SDL_Rect{clipX, clipY, std::max(clipW, 0), std::max(clipH, 0)};
+    draw.hasClip = clipX > 0 || clipY > 0 || clipX + clipW < screenW || clipY + clipH < screenH;
+    draw.texture = texture;
     for (int y = top; y < bottom; y += kTile) {
         for (int x = left; x < right; x += kTile) {
             SDL_Rect area{x, y, std::min(kTile, right - x), std::min(kTile, bottom - y)};
-            SDL_Rect source{0, 0, area.w, area.h};
-            const bool drawn = SDL_RenderCopy(renderer, texture, &source, &area) == 0;
-            if (!drawn && x == left && y == top) {
-                return false; // nothing drawn yet: the caller fills the rectangle itself
-            }
+            draw.source = SDL_Rect{0, 0, area.w, area.h};
+            draw.target = SDL_FRect{static_cast<float>(area.x), static_cast<float>(area.y),
+                                    static_cast<float>(area.w), static_cast<float>(area.h)};
+            SubmitDraw(draw);
         }
     }
     return true;

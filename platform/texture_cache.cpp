@@ -1,6 +1,7 @@
 #include "platform/texture_cache.h"
 
 #include "platform/display_internal.h"
+#include "platform/render_damage.h"
 
 #include <utility>
 #include <vector>
@@ -69,6 +70,7 @@ CachedTexture::~CachedTexture() {
 void CachedTexture::Destroy() {
     // A texture of a renderer that no longer exists was freed with that renderer.
     if (texture_ && generation_ == detail::RendererGeneration() && detail::ActiveRenderer()) {
+        detail::TextureGoing(texture_);
         SDL_DestroyTexture(texture_);
     }
     texture_ = nullptr;
@@ -91,9 +93,11 @@ bool CachedTexture::Upload(const Pixmap& pixmap) {
         if (!texture_) {
             return false;
         }
+        detail::TextureMade(texture_);
         format_ = format;
         generation_ = detail::RendererGeneration();
     }
+    detail::TextureChanging(texture_);
     const int pitch = pixmap.Width() * 4;
     if (format == SDL_PIXELFORMAT_RGBA32) {
         SDL_UpdateTexture(texture_, nullptr, pixmap.Bytes().data(), pitch);
@@ -120,6 +124,9 @@ SDL_Texture* CachedTexture::Get(const Pixmap& pixmap, bool filtered) {
             if (!Upload(pixmap)) {
                 return nullptr;
             }
+        }
+        if (filtered_ != filtered) {
+            detail::TextureChanging(texture_);
         }
         SDL_SetTextureScaleMode(texture_, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         changed_ = false;
