@@ -241,4 +241,18 @@ TEST_F(DrawOnlyChanges, ImageEditedBetweenTwoDrawsOfOneFrame) {
     EXPECT_EQ(kept->Pixel(205, 105)[2], 101);
 }
 
+TEST_F(DrawOnlyChanges, ImageFreedAfterItsDrawStillShows) {
+    platform::detail::ForgetLastFrame();
+    Frame([](int) {}, 0);
+    auto doomed = Picture(30, 30, 255, 7);
+    const uint8_t green = doomed->FramePixmap(0)->Pixel(0, 0)[1];
+    platform::SetBlend(platform::Blend::Solid);
+    platform::DrawImage(*doomed, 50, 50);
+    doomed.reset(); // its texture goes before the flip
+    platform::Flip(0);
+    auto shown = platform::GrabPixmap(50, 50, 1, 1);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Pixel(0, 0)[1], green);
+}
+
 } // namespace
