@@ -9,14 +9,7 @@ namespace {
 
 // A solved 3x3 letter block with a few letters entered, cut into two jigsaw pieces.
 CrosswordPtr PlayedGrid() {
-    auto grid = GridOf({"   ", "   ", "   "});
-    SolveWith(*grid, {"CAT", "ODE", "WET"});
-    std::string rows = "Lattice Marquee Layout\r\n-\r\n"
-                       "abb..............\r\nabb..............\r\naab..............\r\n";
-    for (int i = 3; i < 17; ++i)
-        rows += ".................\r\n";
-    std::istringstream in(rows);
-    grid->ReadJigsawTemplateText(in);
+    auto grid = SolvedJigsawBlock();
     grid->Cells[1][1]->CurrentLetter = "C";
     grid->Cells[3][3]->CurrentLetter = "T";
     grid->Words[2]->ProperlyPlaced = true;

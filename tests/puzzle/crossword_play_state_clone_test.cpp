@@ -13,14 +13,7 @@ namespace {
 
 // A solved 3x3 letter block cut into two jigsaw pieces, with cipher tables.
 CrosswordPtr SolvedGrid() {
-    auto grid = GridOf({"   ", "   ", "   "});
-    SolveWith(*grid, {"CAT", "ODE", "WET"});
-    std::string rows = "Lattice Marquee Layout\r\n-\r\n"
-                       "abb..............\r\nabb..............\r\naab..............\r\n";
-    for (int i = 3; i < 17; ++i)
-        rows += ".................\r\n";
-    std::istringstream in(rows);
-    grid->ReadJigsawTemplateText(in);
+    auto grid = SolvedJigsawBlock();
     grid->UsedCiphers = {"A01", "C02"};
     grid->AvailableCiphers[0] = 1;
     return grid;

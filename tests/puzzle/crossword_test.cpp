@@ -298,12 +298,7 @@ TEST(Cell, PointerOverTheSquareIncludesBothEnds) {
 // A 3x3 letter block cut into two pieces: "a" from (1,1), "b" from (2,1).
 CrosswordPtr JigsawGrid() {
     auto grid = GridOf({"   ", "   ", "   "});
-    std::string rows = "Lattice Marquee Layout\r\n-\r\n"
-                       "abb..............\r\nabb..............\r\naab..............\r\n";
-    for (int i = 3; i < 17; ++i)
-        rows += ".................\r\n";
-    std::istringstream in(rows);
-    grid->ReadJigsawTemplateText(in);
+    CutIntoPieces(*grid, {"abb", "abb", "aab"});
     return grid;
 }
 

@@ -47,6 +47,22 @@ inline void SolveWith(TCrossword& grid, std::initializer_list<std::string> solut
     grid.SortWords();
 }
 
+// Cuts the grid into jigsaw pieces drawn as template rows (same shape as the layout): cells with
+// the same letter form one piece, "." belongs to none.
+inline void CutIntoPieces(TCrossword& grid, std::initializer_list<std::string> rows) {
+    std::istringstream in(LayoutTextOf(rows));
+    grid.ReadJigsawTemplateText(in);
+}
+
+// The grid most puzzle tests play with: a solved 3x3 letter block (CAT / ODE / WET) cut into two
+// pieces, "a" from (1,1) and "b" from (2,1).
+inline CrosswordPtr SolvedJigsawBlock() {
+    auto grid = GridOf({"   ", "   ", "   "});
+    SolveWith(*grid, {"CAT", "ODE", "WET"});
+    CutIntoPieces(*grid, {"abb", "abb", "aab"});
+    return grid;
+}
+
 // A folder of its own under the system's temporary folder, removed at the end of the test.
 class TempFolder {
 public:

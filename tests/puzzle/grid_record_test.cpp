@@ -56,8 +56,7 @@ CrosswordPtr CipherGrid() {
 // The same grid cut into two pieces and moved to the Jigsaw place, one piece on the grid.
 CrosswordPtr JigsawGrid() {
     auto grid = CipherGrid();
-    std::istringstream in(LayoutTextOf({"abb", "abb", "aab"}));
-    grid->ReadJigsawTemplateText(in);
+    CutIntoPieces(*grid, {"abb", "abb", "aab"});
     grid->SetCellsJigsawPosition();
     auto a = grid->JigsawList[0];
     a->OriginalX = 50;
