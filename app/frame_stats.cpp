@@ -1,5 +1,8 @@
 #include "app/frame_stats.h"
 
+#include "modes/game_mode.h"
+#include "modes/game_play.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -19,6 +22,22 @@ struct Stats {
     std::map<std::string, std::vector<double>> frameMs; // by screen name
 };
 Stats* Current = nullptr;
+
+// The puzzle screen costs differ a lot between the modes, so its frames are also counted per mode.
+std::string ModeName() {
+    switch (GamePlay.GameMode ? GamePlay.GameMode->GameType : 0) {
+    case gametype::Fillin:
+        return "fillin";
+    case gametype::Jigsaw:
+        return "jigsaw";
+    case gametype::Cipher:
+        return "cipher";
+    case gametype::Editor:
+        return "editor";
+    default:
+        return "none";
+    }
+}
 
 double Percentile(std::vector<double> values, double fraction) {
     std::sort(values.begin(), values.end());
@@ -76,5 +95,8 @@ void FrameEnd(const std::string& screenName) {
             std::chrono::duration<double, std::milli>(now - Current->processStart).count();
     }
     Current->frameMs[screenName].push_back(ms);
+    if (screenName == "game") {
+        Current->frameMs[screenName + "/" + ModeName()].push_back(ms);
+    }
 }
 } // namespace framestats

@@ -1,7 +1,8 @@
 #pragma once
 // Measurements for the benchmark run: with LATTICE_MARQUEE_FRAME_STATS=FILE set, the loop driver
-// times every frame (logic + draw, wall clock) per screen and the time from process start to the
-// first drawn title frame, and writes a summary to FILE when the process ends.
+// times every frame (logic + draw, wall clock) per screen, the puzzle screen also per mode ("game/
+// fillin" ...), and the time from process start to the first drawn title frame, and writes a
+// summary to FILE when the process ends.
 
 #include <string>
 

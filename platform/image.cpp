@@ -3,6 +3,7 @@
 #include "platform/render.h"
 
 #include "platform/display_internal.h"
+#include "platform/image_memory.h"
 #include "platform/texture_cache.h"
 
 #include <cmath>
@@ -23,11 +24,13 @@ bool HasFlag(int flags, int flag) {
 }
 
 // A masked image without its own alpha gets alpha 0 wherever a pixel has exactly the mask colour.
+// Freshly decoded pixels that nobody else holds are masked where they are rather than copied:
+// a screen-sized picture would otherwise be in memory twice while it loads.
 std::shared_ptr<Pixmap> Prepare(std::shared_ptr<Pixmap> pixmap, int flags) {
     if (!HasFlag(flags, MASKEDIMAGE) || pixmap->HasAlpha()) {
         return pixmap;
     }
-    auto masked = std::make_shared<Pixmap>(*pixmap);
+    auto masked = pixmap.use_count() == 1 ? std::move(pixmap) : std::make_shared<Pixmap>(*pixmap);
     for (int y = 0; y < masked->Height(); ++y) {
         for (int x = 0; x < masked->Width(); ++x) {
             uint8_t* p = masked->Pixel(x, y);
@@ -201,6 +204,15 @@ void Image::Precache() {
     }
     for (int frame = 0; frame < Frames(); ++frame) {
         impl->Texture(frame);
+    }
+}
+
+void ReleaseTextures(const Image& image) {
+    if (!image.impl) {
+        return;
+    }
+    for (Image::Impl::Frame& frame : image.impl->frames) {
+        frame.texture.Release();
     }
 }
 

@@ -134,11 +134,15 @@ void TCell::DrawInfo() {
                    700, griddraw::Right, true);
 }
 
+// The board under the pieces: walls and the faint cells still waiting for their piece stay put
+// until a piece lands or leaves, so they are offered to the screen's backdrop; the green
+// highlight follows the carried piece and is drawn as it is.
 void TCell::DrawJigsawHighlight() {
     if (!Crossword)
         return;
     if (Contents == grid::Empty) {
-        DrawWall();
+        griddraw::Panel(WallImage, X, Y);
+        griddraw::Panel(DecorationImage, X, Y);
         return;
     }
     TGridDrawContext context = CurrentGridDrawContext();
@@ -151,7 +155,7 @@ void TCell::DrawJigsawHighlight() {
     } else if (JigsawX != X || JigsawY != Y) {
         platform::SetAlpha(0.35f);
         bool asBlock = Contents == grid::Block && context.JigsawHighlight;
-        griddraw::Image(asBlock ? Crossword->BlockImage : Crossword->CellImage, X, Y);
+        griddraw::Panel(asBlock ? Crossword->BlockImage : Crossword->CellImage, X, Y);
         platform::SetAlpha(1);
     }
 }

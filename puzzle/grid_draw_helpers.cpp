@@ -66,6 +66,15 @@ void PanelTopLeft(const ImagePtr& image, float x, float y) {
     ImageTopLeft(image, x, y);
 }
 
+void Panel(const ImagePtr& image, float x, float y) {
+    if (!image || !image->image)
+        return;
+    const float left = x - image->image->HandleX(), top = y - image->image->HandleY();
+    if (Hook() && Hook()(image->image, left, top))
+        return;
+    platform::DrawImage(*image->image, x, y);
+}
+
 void Text(const std::shared_ptr<TBitmapFont>& font, const std::string& text, float x, float y,
           Align align, bool shadow) {
     if (!font || text.empty())

@@ -28,6 +28,9 @@ using PanelHook =
     std::function<bool(const std::shared_ptr<platform::Image>& image, float left, float top)>;
 void SetPanelHook(PanelHook hook);
 void PanelTopLeft(const ImagePtr& image, float x, float y);
+// Art that stays put from frame to frame (board walls, the faint cells of a Jigsaw board), drawn
+// at its handle in the current colour and alpha, offered to the hook like a panel.
+void Panel(const ImagePtr& image, float x, float y);
 // Text with its top at y, aligned on x; shadowed text gets the font's drop shadow.
 void Text(const std::shared_ptr<TBitmapFont>& font, const std::string& text, float x, float y,
           Align align, bool shadow);

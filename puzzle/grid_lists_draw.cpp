@@ -122,7 +122,7 @@ int TCrossword::DrawCipherWords() {
 int TCrossword::DrawJigsaw() {
     TGridDrawContext context = CurrentGridDrawContext();
     if (context.PuzzleImage) {
-        griddraw::Image(PieceBoxImage, 568, 127);
+        griddraw::Panel(PieceBoxImage, 568, 127);
         // The thumbnail is grabbed with its handle at the corner; the preview centres it in the
         // piece box like the other images of the bank.
         if (!context.PuzzleImage->midhandled) {

@@ -1,5 +1,6 @@
 #include "screens/backdrop_layer.h"
 
+#include "platform/image_memory.h"
 #include "platform/render.h"
 #include "platform/texture_cache.h"
 
@@ -11,23 +12,60 @@ bool Whole(float value) {
     return std::floor(value) == value;
 }
 
+using Panel = TBackdropLayer::Panel;
+
+bool Modulated(const Panel& panel) {
+    return panel.red != 255 || panel.green != 255 || panel.blue != 255 || panel.alpha != 255;
+}
+
+// Both blends follow the software renderer's own arithmetic, so the composed picture is the drawn
+// one to the unit: a plain draw weighs source and screen separately and truncates each; a tinted
+// or faded one scales colour and alpha first and truncates at every step.
 void BlendOver(uint8_t* destination, const uint8_t* source) {
     const int alpha = source[3];
-    for (int channel = 0; channel < 3; ++channel) {
-        destination[channel] = static_cast<uint8_t>(
-            (source[channel] * alpha + destination[channel] * (255 - alpha) + 127) / 255);
+    if (alpha == 255) {
+        std::copy(source, source + 3, destination);
+        return;
+    }
+    for (int channel = 0; channel < 3 && alpha != 0; ++channel) {
+        destination[channel] = static_cast<uint8_t>(((source[channel] * alpha) >> 8) +
+                                                    ((destination[channel] * (255 - alpha)) >> 8));
     }
 }
 
-void BlendPanel(platform::Pixmap& target, const platform::Pixmap& panel, int left, int top) {
+void BlendOverModulated(uint8_t* destination, const uint8_t* source, const Panel& panel) {
+    const int alpha = source[3] * panel.alpha / 255;
+    const int tint[3] = {panel.red, panel.green, panel.blue};
+    for (int channel = 0; channel < 3; ++channel) {
+        int colour = source[channel] * tint[channel] / 255;
+        if (alpha < 255) {
+            colour = colour * alpha / 255;
+        }
+        destination[channel] =
+            static_cast<uint8_t>(colour + (255 - alpha) * destination[channel] / 255);
+    }
+}
+
+void BlendPanel(platform::Pixmap& target, const platform::Pixmap& pixels, const Panel& panel) {
+    const int left = panel.left, top = panel.top;
     const int x0 = std::max(0, left), y0 = std::max(0, top);
-    const int x1 = std::min(target.Width(), left + panel.Width());
-    const int y1 = std::min(target.Height(), top + panel.Height());
+    const int x1 = std::min(target.Width(), left + pixels.Width());
+    const int y1 = std::min(target.Height(), top + pixels.Height());
+    const bool modulated = Modulated(panel);
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
-            BlendOver(target.Pixel(x, y), panel.Pixel(x - left, y - top));
+            const uint8_t* source = pixels.Pixel(x - left, y - top);
+            if (modulated) {
+                BlendOverModulated(target.Pixel(x, y), source, panel);
+            } else {
+                BlendOver(target.Pixel(x, y), source);
+            }
         }
     }
+}
+
+uint8_t Byte(int value) {
+    return static_cast<uint8_t>(std::clamp(value, 0, 255));
 }
 } // namespace
 
@@ -40,7 +78,7 @@ std::shared_ptr<platform::Pixmap> TBackdropLayer::Compose(const platform::Pixmap
     for (const Panel& panel : panels) {
         auto pixels = panel.image ? panel.image->FramePixmap(0) : nullptr;
         if (pixels) {
-            BlendPanel(*composed, *pixels, panel.left, panel.top);
+            BlendPanel(*composed, *pixels, panel);
         }
     }
     composed->SetHasAlpha(false);
@@ -54,6 +92,8 @@ void TBackdropLayer::DrawBackground(const std::shared_ptr<platform::Image>& back
         background_ = background;
     }
     drawing_ = background_ != nullptr;
+    layerShown_ = layer_ != nullptr;
+    skipped_ = 0;
     offered_.clear();
     const auto& picture = layer_ ? layer_ : background_;
     if (picture) {
@@ -63,12 +103,12 @@ void TBackdropLayer::DrawBackground(const std::shared_ptr<platform::Image>& back
 
 void TBackdropLayer::SkipFrame() {
     drawing_ = false;
+    layerShown_ = false;
+    skipped_ = 0;
     offered_.clear();
 }
 
-bool TBackdropLayer::PlainDrawState() const {
-    int r = 0, g = 0, b = 0;
-    platform::GetColor(r, g, b);
+bool TBackdropLayer::ComposableDrawState() const {
     float sx = 0, sy = 0;
     platform::GetScale(sx, sy);
     float ox = 0, oy = 0;
@@ -77,31 +117,50 @@ bool TBackdropLayer::PlainDrawState() const {
     platform::GetViewport(vx, vy, vw, vh);
     const bool fullView =
         vx == 0 && vy == 0 && vw >= platform::LogicalWidth() && vh >= platform::LogicalHeight();
-    return r == 255 && g == 255 && b == 255 && platform::GetAlpha() == 1.0f && sx == 1.0f &&
-           sy == 1.0f && platform::GetRotation() == 0.0f && ox == 0.0f && oy == 0.0f &&
-           platform::GetBlend() == platform::Blend::Alpha && fullView;
+    return sx == 1.0f && sy == 1.0f && platform::GetRotation() == 0.0f && ox == 0.0f &&
+           oy == 0.0f && platform::GetBlend() == platform::Blend::Alpha && fullView;
 }
 
 bool TBackdropLayer::Offer(const std::shared_ptr<platform::Image>& panel, float left, float top) {
-    // Only a panel drawn as it is, on whole pixels, looks the same composed in advance.
-    if (!drawing_ || refused_ || !panel || !Whole(left) || !Whole(top) || !PlainDrawState()) {
+    // Only a panel drawn unscaled and unturned, on whole pixels, looks the same composed in
+    // advance.
+    if (!drawing_ || refused_ || !panel || !Whole(left) || !Whole(top) || !ComposableDrawState()) {
         return false;
     }
-    Panel offer{panel, static_cast<int>(left), static_cast<int>(top)};
+    int r = 255, g = 255, b = 255;
+    platform::GetColor(r, g, b);
+    // The renderer's own rounding of the fade to a byte.
+    const int alpha = static_cast<int>(std::lround(platform::GetAlpha() * 255.0f));
+    Panel offer{
+        panel,      static_cast<int>(left), static_cast<int>(top), Byte(r), Byte(g), Byte(b),
+        Byte(alpha)};
     offered_.push_back(offer);
     // Kept panels are skipped only while every panel before them is kept too, so that the
     // order they are blended in stays the order they are drawn in.
     const size_t at = offered_.size() - 1;
-    return layer_ && at < kept_.size() && kept_[at] == offer;
+    if (layerShown_ && skipped_ == at && at < kept_.size() && kept_[at] == offer) {
+        ++skipped_;
+        return true;
+    }
+    return false;
 }
 
-void TBackdropLayer::EndFrame() {
-    if (drawing_ && offered_ != kept_) {
-        kept_ = offered_;
-        Rebuild();
+bool TBackdropLayer::EndFrame() {
+    bool stale = false;
+    if (drawing_) {
+        // Panels offered after the kept ones were drawn over the picture, as they should be; a
+        // kept panel the frame did not skip is on the picture where the frame has none.
+        stale = layerShown_ && skipped_ < kept_.size();
+        if (offered_ != kept_) {
+            kept_ = offered_;
+            Rebuild();
+        }
     }
     drawing_ = false;
+    layerShown_ = false;
+    skipped_ = 0;
     offered_.clear();
+    return stale;
 }
 
 void TBackdropLayer::Rebuild() {
@@ -119,6 +178,9 @@ void TBackdropLayer::Rebuild() {
     layer_ = platform::Image::FromPixmap(composed, background_->Flags() & ~platform::MASKEDIMAGE);
     if (layer_) {
         layer_->SetHandle(background_->HandleX(), background_->HandleY());
+        // The picture stands in for the background, whose texture is only needed again when the
+        // picture goes (a cross-fade, a frame without panels).
+        platform::ReleaseTextures(*background_);
     }
 }
 
@@ -128,5 +190,7 @@ void TBackdropLayer::Clear() {
     kept_.clear();
     offered_.clear();
     drawing_ = false;
+    layerShown_ = false;
+    skipped_ = 0;
     refused_ = false;
 }

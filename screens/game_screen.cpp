@@ -264,6 +264,18 @@ void TGameScreen::AccountInterruptions(int now) {
 // ---- drawing ----
 
 void TGameScreen::Draw() {
+    DrawFrame();
+    if (Backdrop.EndFrame()) {
+        // The cached backdrop still showed a panel this frame no longer draws; it has been made
+        // again, so the same frame drawn once more is right.
+        platform::ResetDrawState();
+        DrawFrame();
+        Backdrop.EndFrame();
+    }
+    platform::ResetDrawState();
+}
+
+void TGameScreen::DrawFrame() {
     platform::Cls();
     platform::SetBlend(platform::Blend::Alpha);
     SetTextShadow(2, 2, 0.6f);
@@ -287,8 +299,6 @@ void TGameScreen::Draw() {
     if (GenerateScreen) {
         GenerateScreen->Draw();
     }
-    Backdrop.EndFrame();
-    platform::ResetDrawState();
 }
 
 void TGameScreen::DrawBackground() {

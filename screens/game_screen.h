@@ -51,6 +51,7 @@ private:
     void ManageVictoryEffects();
     void StartVictoryBurst();
     void RotateBackground(int now);
+    void DrawFrame();
     void DrawBackground();
     void DrawTimer();
     bool InterruptionOver() const;

@@ -30,26 +30,33 @@ std::shared_ptr<platform::Image> ImageOf(std::shared_ptr<platform::Pixmap> pixma
     return platform::Image::FromPixmap(std::move(pixmap), 0);
 }
 
-TEST(BackdropCompose, PanelsBlendOverTheBackgroundByTheirAlpha) {
+TEST(BackdropCompose, PanelsBlendOverTheBackgroundByTheirAlphaTintAndFade) {
     struct Case {
         const char* what;
         uint8_t alpha;
+        uint8_t tintRed, fade;
         int expectedRed; // the background is red 0, the panel red 200
     };
     const Case cases[] = {
-        {"a clear panel leaves the background", 0, 0},
-        {"an opaque panel replaces it", 255, 200},
-        {"a translucent panel mixes", 230, 180},
+        {"a clear panel leaves the background", 0, 255, 255, 0},
+        {"an opaque panel replaces it", 255, 255, 255, 200},
+        {"a translucent panel mixes", 230, 255, 255, 180},
+        {"a tint scales the panel's colour", 255, 128, 255, 100},
+        {"a fade scales the panel's alpha", 255, 255, 128, 100},
+        {"both", 255, 128, 128, 50},
     };
     auto background = Filled(8, 6, 0, 50, 100, 255);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto panel = ImageOf(Filled(4, 4, 200, 50, 100, c.alpha));
-        auto composed = TBackdropLayer::Compose(*background, {{panel, 2, 1}});
+        Panel drawn{panel, 2, 1};
+        drawn.red = c.tintRed;
+        drawn.alpha = c.fade;
+        auto composed = TBackdropLayer::Compose(*background, {drawn});
         ASSERT_TRUE(composed);
         EXPECT_FALSE(composed->HasAlpha());
         EXPECT_NEAR(composed->Pixel(3, 2)[0], c.expectedRed, 1);
-        EXPECT_EQ(composed->Pixel(3, 2)[1], 50);
+        EXPECT_NEAR(composed->Pixel(3, 2)[1], 50, 2) << "the renderer truncates, so may we";
         EXPECT_EQ(composed->Pixel(3, 2)[3], 255);
         EXPECT_EQ(composed->Pixel(0, 0)[0], 0) << "outside the panel";
         EXPECT_EQ(composed->Pixel(6, 5)[0], 0) << "outside the panel";
@@ -90,26 +97,42 @@ protected:
         panel = ImageOf(Filled(300, 200, 30, 40, 90, 230));
     }
 
-    // One frame: the backdrop, then the panel unless the backdrop already shows it. Returns
-    // whether the panel was drawn.
-    bool Frame(bool withPanel) {
-        platform::Cls();
-        layer.DrawBackground(background, 0, 0);
-        bool drawn = false;
-        if (withPanel && !layer.Offer(panel, 10, 20)) {
-            platform::DrawImage(*panel, 10, 20);
-            drawn = true;
+    // One frame as the game screen draws it: the backdrop, then the panel (in the drawing state
+    // setUp leaves) unless the backdrop already shows it, and the whole frame once more when the
+    // backdrop says it was wrong. Returns whether the panel was drawn on the first pass.
+    bool Frame(
+        bool withPanel, void (*setUp)() = [] {}) {
+        bool drawn = Pass(withPanel, setUp);
+        if (layer.EndFrame()) {
+            Pass(withPanel, setUp);
+            EXPECT_FALSE(layer.EndFrame()) << "a second pass is always right";
         }
-        layer.EndFrame();
+        platform::ResetDrawState();
         return drawn;
     }
 
-    std::shared_ptr<platform::Pixmap> Reference(bool withPanel) {
+    bool Pass(bool withPanel, void (*setUp)()) {
+        platform::ResetDrawState();
+        platform::Cls();
+        layer.DrawBackground(background, 0, 0);
+        setUp();
+        if (withPanel && !layer.Offer(panel, 10, 20)) {
+            platform::DrawImage(*panel, 10, 20);
+            return true;
+        }
+        return false;
+    }
+
+    std::shared_ptr<platform::Pixmap> Reference(
+        bool withPanel, void (*setUp)() = [] {}) {
+        platform::ResetDrawState();
         platform::Cls();
         platform::DrawImage(*background, 0, 0);
+        setUp();
         if (withPanel) {
             platform::DrawImage(*panel, 10, 20);
         }
+        platform::ResetDrawState();
         return Screen();
     }
 
@@ -132,20 +155,45 @@ protected:
 };
 
 TEST_F(BackdropOnScreen, AKeptPanelIsSkippedAndTheFrameLooksTheSame) {
-    const auto withPanel = Reference(true);
-    EXPECT_TRUE(Frame(true)) << "the first frame draws the panel itself";
-    EXPECT_TRUE(layer.HasLayer());
-    EXPECT_FALSE(Frame(true)) << "later frames find it on the backdrop";
-    auto shown = Screen();
-    ASSERT_TRUE(shown && withPanel);
-    // The renderer's own blend rounds a little differently from the composed one.
-    EXPECT_LE(LargestDifference(*shown, *withPanel), 2);
+    struct Case {
+        const char* what;
+        void (*setUp)();
+    };
+    const Case cases[] = {
+        {"as it is", [] {}},
+        {"tinted", [] { platform::SetColor(255, 0, 0); }},
+        {"faded", [] { platform::SetAlpha(0.35f); }},
+        {"tinted and faded",
+         [] {
+             platform::SetColor(0, 255, 0);
+             platform::SetAlpha(0.5f);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        layer.Clear();
+        const auto withPanel = Reference(true, c.setUp);
+        EXPECT_TRUE(Frame(true, c.setUp)) << "the first frame draws the panel itself";
+        EXPECT_TRUE(layer.HasLayer());
+        EXPECT_FALSE(Frame(true, c.setUp)) << "later frames find it on the backdrop";
+        auto shown = Screen();
+        ASSERT_TRUE(shown && withPanel);
+        EXPECT_EQ(LargestDifference(*shown, *withPanel), 0);
+    }
 
-    // The panel goes away: the next frames show the plain background again.
+    // The panel goes away: the very first frame without it shows the plain background, although
+    // the backdrop it started from still had the panel.
     Frame(false);
     EXPECT_FALSE(layer.HasLayer());
-    Frame(false);
     EXPECT_EQ(LargestDifference(*Screen(), *Reference(false)), 0);
+
+    // It moves: the frame shows it once, where it is now.
+    Frame(true);
+    Frame(true);
+    layer.DrawBackground(background, 0, 0);
+    EXPECT_FALSE(layer.Offer(panel, 40, 20));
+    platform::DrawImage(*panel, 40, 20);
+    EXPECT_TRUE(layer.EndFrame()) << "the backdrop showed it at its old place";
 
     // A new background starts over.
     Frame(true);
@@ -160,9 +208,9 @@ TEST_F(BackdropOnScreen, PanelsDrawnAnyOtherWayAreNeverSkipped) {
         float x;
     };
     const Case cases[] = {
-        {"tinted", [] { platform::SetColor(255, 0, 0); }, 10},
-        {"faded", [] { platform::SetAlpha(0.5f); }, 10},
         {"scaled", [] { platform::SetScale(2, 2); }, 10},
+        {"turned", [] { platform::SetRotation(90); }, 10},
+        {"added as light", [] { platform::SetBlend(platform::Blend::Light); }, 10},
         {"clipped", [] { platform::SetViewport(0, 0, 100, 100); }, 10},
         {"between pixels", [] {}, 10.5f},
     };
