@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kMinimumArea = 128 * 128;
 constexpr size_t kMaximumColours = 4;
-constexpr int kTile = 256;
+constexpr int kTile = 128;
 
 struct ColourTexture {
     uint32_t rgb = 0;
