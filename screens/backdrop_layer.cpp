@@ -18,31 +18,41 @@ bool Modulated(const Panel& panel) {
     return panel.red != 255 || panel.green != 255 || panel.blue != 255 || panel.alpha != 255;
 }
 
+// x / 255 for 0 <= x <= 255 * 255, without a division.
+int DivideBy255(int x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
 // Both blends follow the software renderer's own arithmetic, so the composed picture is the drawn
 // one to the unit: a plain draw weighs source and screen separately and truncates each; a tinted
 // or faded one scales colour and alpha first and truncates at every step.
-void BlendOver(uint8_t* destination, const uint8_t* source) {
-    const int alpha = source[3];
-    if (alpha == 255) {
-        std::copy(source, source + 3, destination);
-        return;
-    }
-    for (int channel = 0; channel < 3 && alpha != 0; ++channel) {
-        destination[channel] = static_cast<uint8_t>(((source[channel] * alpha) >> 8) +
-                                                    ((destination[channel] * (255 - alpha)) >> 8));
+void BlendRow(uint8_t* destination, const uint8_t* source, int pixels) {
+    for (int i = 0; i < pixels; ++i, destination += 4, source += 4) {
+        const int alpha = source[3];
+        if (alpha == 255) {
+            std::copy(source, source + 3, destination);
+            continue;
+        }
+        for (int channel = 0; channel < 3 && alpha != 0; ++channel) {
+            destination[channel] = static_cast<uint8_t>(
+                ((source[channel] * alpha) >> 8) + ((destination[channel] * (255 - alpha)) >> 8));
+        }
     }
 }
 
-void BlendOverModulated(uint8_t* destination, const uint8_t* source, const Panel& panel) {
-    const int alpha = source[3] * panel.alpha / 255;
+void BlendRowModulated(uint8_t* destination, const uint8_t* source, int pixels,
+                       const Panel& panel) {
     const int tint[3] = {panel.red, panel.green, panel.blue};
-    for (int channel = 0; channel < 3; ++channel) {
-        int colour = source[channel] * tint[channel] / 255;
-        if (alpha < 255) {
-            colour = colour * alpha / 255;
+    for (int i = 0; i < pixels; ++i, destination += 4, source += 4) {
+        const int alpha = DivideBy255(source[3] * panel.alpha);
+        for (int channel = 0; channel < 3; ++channel) {
+            int colour = DivideBy255(source[channel] * tint[channel]);
+            if (alpha < 255) {
+                colour = DivideBy255(colour * alpha);
+            }
+            destination[channel] =
+                static_cast<uint8_t>(colour + DivideBy255((255 - alpha) * destination[channel]));
         }
-        destination[channel] =
-            static_cast<uint8_t>(colour + (255 - alpha) * destination[channel] / 255);
     }
 }
 
@@ -51,15 +61,17 @@ void BlendPanel(platform::Pixmap& target, const platform::Pixmap& pixels, const 
     const int x0 = std::max(0, left), y0 = std::max(0, top);
     const int x1 = std::min(target.Width(), left + pixels.Width());
     const int y1 = std::min(target.Height(), top + pixels.Height());
+    if (x1 <= x0) {
+        return;
+    }
     const bool modulated = Modulated(panel);
     for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            const uint8_t* source = pixels.Pixel(x - left, y - top);
-            if (modulated) {
-                BlendOverModulated(target.Pixel(x, y), source, panel);
-            } else {
-                BlendOver(target.Pixel(x, y), source);
-            }
+        uint8_t* destination = target.Pixel(x0, y);
+        const uint8_t* source = pixels.Pixel(x0 - left, y - top);
+        if (modulated) {
+            BlendRowModulated(destination, source, x1 - x0, panel);
+        } else {
+            BlendRow(destination, source, x1 - x0);
         }
     }
 }
