@@ -66,9 +66,11 @@ void TCell::DrawBlockCell(bool jigsawPlace, bool highlight) {
     platform::SetColor(255, 255, 255);
 }
 
+// Walls, and the faint squares the editor shows where a cell may go, change only with the board,
+// so they are offered to the screen's backdrop (cells do not overlap one another).
 void TCell::DrawWall() {
-    griddraw::Image(WallImage, X, Y);
-    griddraw::Image(DecorationImage, X, Y);
+    griddraw::Panel(WallImage, X, Y);
+    griddraw::Panel(DecorationImage, X, Y);
 }
 
 void TCell::Draw() {
@@ -80,7 +82,7 @@ void TCell::Draw() {
     if (Contents == grid::Empty) {
         if (Crossword->IsLevelEditor && !onFrame) {
             platform::SetAlpha(0.25f);
-            griddraw::Image(Crossword->CellImage, X, Y);
+            griddraw::Panel(Crossword->CellImage, X, Y);
             platform::SetAlpha(1);
         }
         DrawWall();
@@ -141,8 +143,7 @@ void TCell::DrawJigsawHighlight() {
     if (!Crossword)
         return;
     if (Contents == grid::Empty) {
-        griddraw::Panel(WallImage, X, Y);
-        griddraw::Panel(DecorationImage, X, Y);
+        DrawWall();
         return;
     }
     TGridDrawContext context = CurrentGridDrawContext();
