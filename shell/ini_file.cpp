@@ -228,9 +228,12 @@ void IniFileSetValue(const std::string& fileName, const std::string& itemPath,
     auto ini = IniFileLoad(fileName);
     std::string key = IniUpper(FileStem(itemPath));
     auto& lines = ini->Lines;
-    bool same = std::any_of(lines.begin(), lines.end(), [&](const TIniLine& line) {
-        return line.Name == key && line.Value == value;
-    });
+    // Readers take the first line of a name, so the file is already right only when that line is
+    // the only one and has the value (a damaged file may repeat a name with other values).
+    auto named = [&](const TIniLine& line) { return line.Name == key; };
+    auto first = std::find_if(lines.begin(), lines.end(), named);
+    bool same = first != lines.end() && first->Value == value &&
+                std::count_if(first, lines.end(), named) == 1;
     if (same) {
         return;
     }

@@ -215,4 +215,11 @@ TEST_F(IniFileTest, SetValueUsesTheItemsFileNameAsKey) {
     IniFileSetValue(Base("completed"), "layouts/normal/001.layout", "1");
     EXPECT_EQ(Read("completed.ini"), once);
     EXPECT_EQ(once, "002=1\r\n001=1\r\n");
+
+    // A repeated name whose later line already has the value: the first line is the one read,
+    // so the value is still written (found by fuzzing).
+    Write("completed.ini", "005=x\n005=1\n");
+    IniFileSetValue(Base("completed"), "layouts/normal/005.layout", "1");
+    EXPECT_EQ(IniFileReadValue((folder_ / "completed.ini").string(), "005"), "1");
+    EXPECT_EQ(Read("completed.ini"), "005=1\r\n");
 }
