@@ -29,6 +29,14 @@ int TCrossword::SetupCells() {
     return UpdateDrawWall();
 }
 
+bool TCrossword::HasEveryCell() const {
+    for (const auto& column : Cells)
+        for (const CellPtr& cell : column)
+            if (!cell)
+                return false;
+    return true;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Deep copy: the copy owns new cells, words and pieces and refers to nothing of the source except
 // the shared images of the image bank. Undo, restart and the first step of play on a changed
@@ -36,14 +44,6 @@ int TCrossword::SetupCells() {
 // words are matched by owner instead of being locked one by one.
 
 namespace {
-bool HasEveryCell(const TCrossword& grid) {
-    for (const auto& column : grid.Cells)
-        for (const CellPtr& cell : column)
-            if (!cell)
-                return false;
-    return true;
-}
-
 // Points link at the copy of the word source names (copies[i] is the copy of the finder's i-th
 // word), or clears it when source names no word of the list: such a link is dropped rather than
 // left pointing into the source. last is the finder's starting index and is updated.
@@ -105,7 +105,7 @@ void TCrossword::CloneCellsFrom(const TCrossword& source) {
                  across[y]);
         LinkCopy(cell.SolutionWordVertical, from.SolutionWordVertical, finder, Words, down);
     };
-    if (!HasEveryCell(source)) {
+    if (!source.HasEveryCell()) {
         // A grid that was never set up: fresh cells wherever it has none (the words are
         // already copied, so only the cells are set up).
         SetupCells();

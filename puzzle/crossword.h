@@ -51,6 +51,7 @@ public:
     int Clear();
     int Init() { return Clear(); }
     CrosswordPtr Clone() const;
+    bool HasEveryCell() const; // every place of the array holds a cell (a cleared grid)
     int SetupCells();
 
     // Slots and answers.

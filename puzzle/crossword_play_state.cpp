@@ -35,14 +35,6 @@ bool SameBits(float a, float b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-bool HasEveryCell(const TCrossword& grid) {
-    for (const auto& column : grid.Cells)
-        for (const CellPtr& cell : column)
-            if (!cell)
-                return false;
-    return true;
-}
-
 // The word index of every cell's across and down link, as a deep copy matches them.
 template <typename Visit> void ForEachLink(const TCrossword& grid, Visit visit) {
     const TWordFinder finder(grid.Words);
@@ -167,7 +159,7 @@ uint16_t TCrosswordBase::FlagsOf(const TCell& cell) {
 
 TCrosswordBase::TCrosswordBase(CrosswordPtr grid) : Source(std::move(grid)) {
     const TCrossword& base = *Source;
-    Usable = HasEveryCell(base);
+    Usable = base.HasEveryCell();
     if (!Usable)
         return;
     for (int x = 0; x < grid::Size; ++x)
@@ -252,7 +244,7 @@ bool SamePieces(const TCrossword& grid, const TCrossword& copy, const std::vecto
 bool TCrosswordPlayState::Take(const TCrossword& grid, const TCrosswordBase& base) {
     const TCrossword& copy = *base.Source;
     *this = TCrosswordPlayState();
-    if (!base.Usable || !HasEveryCell(grid) || grid.UsedCiphers != copy.UsedCiphers ||
+    if (!base.Usable || !grid.HasEveryCell() || grid.UsedCiphers != copy.UsedCiphers ||
         !SameWords(grid, copy, base.WordCells, base.WordEnds) ||
         !SamePieces(grid, copy, base.PieceCells))
         return false;
