@@ -159,10 +159,8 @@ int TPlayMode::Init(const std::string& levelPath, int isCustom) {
 }
 
 int TPlayMode::Clear() {
-    if (Crossword) {
-        Crossword->Clear();
-        Crossword = nullptr;
-    }
+    // The old grid is simply let go: its cells and words only link to each other weakly, so
+    // emptying it first (a whole new set of cells and walls) bought nothing.
     Crossword = std::make_shared<TCrossword>();
     Crossword->Init();
     Crossword->IsLevelEditor = false;

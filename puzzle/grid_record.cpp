@@ -6,15 +6,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ostream>
 #include <string_view>
 
 namespace gridrecord {
 
-std::string FormatFloat(float value) {
+namespace {
+// FormatFloat's text written to text (at least 64 bytes); returns its length.
+size_t FormatFloatTo(char* text, float value) {
     // "%#.9g" switches to an exponent below 1e-4. The nearest float to 1e-4 lies just below it,
     // so the bound is checked in double precision.
     if (!std::isfinite(value) || static_cast<double>(value) < 1e-4)
@@ -22,30 +26,52 @@ std::string FormatFloat(float value) {
     // Whole numbers (nearly every position) without the cost of printf: the digits, the point,
     // and zeros up to nine significant digits, as "%#.9g" writes them.
     if (value < 1e9f && value == std::floor(value)) {
-        std::string text = std::to_string(static_cast<long>(value));
-        const size_t digits = text.size();
-        text += '.';
-        text.append(9 - digits, '0');
-        return text;
+        char* end = std::to_chars(text, text + 16, static_cast<long>(value)).ptr;
+        const size_t digits = static_cast<size_t>(end - text);
+        text[digits] = '.';
+        std::memset(text + digits + 1, '0', 9 - digits);
+        return 10;
     }
+    const int length = std::snprintf(text, 64, "%#.9g", static_cast<double>(value));
+    return static_cast<size_t>(std::clamp(length, 0, 63));
+}
+} // namespace
+
+void AppendFloat(std::string& out, float value) {
     char text[64];
-    std::snprintf(text, sizeof text, "%#.9g", static_cast<double>(value));
+    out.append(text, FormatFloatTo(text, value));
+}
+
+std::string FormatFloat(float value) {
+    std::string text;
+    AppendFloat(text, value);
     return text;
 }
 
-std::optional<float> ParseFloat(const std::string& field) {
-    std::string text = textunits::Trim(field);
-    if (text.empty())
+std::optional<float> ParseFloat(std::string_view field) {
+    const std::string_view trimmed = textunits::TrimView(field);
+    if (trimmed.empty())
         return std::nullopt;
+    // strtof needs a terminated string: a position is short and copied to the stack.
+    char shortText[48];
+    std::string longText;
+    const char* text = shortText;
+    if (trimmed.size() < sizeof shortText) {
+        trimmed.copy(shortText, trimmed.size());
+        shortText[trimmed.size()] = '\0';
+    } else {
+        longText = trimmed;
+        text = longText.c_str();
+    }
     char* end = nullptr;
-    float value = std::strtof(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || !std::isfinite(value) || value < 0 || value > 1e6f)
+    float value = std::strtof(text, &end);
+    if (end != text + trimmed.size() || !std::isfinite(value) || value < 0 || value > 1e6f)
         return std::nullopt;
     return value;
 }
 
-std::optional<int> ParseInt(const std::string& field) {
-    std::string text = textunits::Trim(field);
+std::optional<int> ParseInt(std::string_view field) {
+    const std::string_view text = textunits::TrimView(field);
     if (text.empty() || text.size() > 9)
         return std::nullopt;
     int value = 0;
@@ -90,7 +116,7 @@ std::string TwoDigits(int value) {
 }
 
 // A cipher number as text, "1" to "26".
-bool IsCipherNumber(const std::string& text) {
+bool IsCipherNumber(std::string_view text) {
     auto n = ParseInt(text);
     return n && *n >= 1 && *n <= 26 && text == std::to_string(*n);
 }
@@ -117,9 +143,9 @@ std::string SavedLetter(char c, bool solution) {
     return "";
 }
 
-std::string FieldAt(const std::string& line, size_t index, size_t width) {
+std::string_view FieldAt(std::string_view line, size_t index, size_t width) {
     size_t start = index * width;
-    return start < line.size() ? line.substr(start, width) : std::string();
+    return start < line.size() ? line.substr(start, width) : std::string_view();
 }
 
 void WriteCells(std::ostream& out, const TCrossword& grid) {
@@ -134,14 +160,24 @@ void WriteCells(std::ostream& out, const TCrossword& grid) {
     }
 }
 
+// Most of a saved game's text: each row is put together first and written in one go.
 void WritePositions(std::ostream& out, const TCrossword& grid) {
+    std::string row;
     for (int y = 1; y <= grid::Inner; ++y) {
+        row.clear();
         for (int x = 1; x <= grid::Inner; ++x) {
             const TCell& cell = *grid.Cells[x][y];
-            out << FormatFloat(cell.X) << ',' << FormatFloat(cell.Y) << ','
-                << FormatFloat(cell.JigsawX) << ',' << FormatFloat(cell.JigsawY) << '-';
+            char text[4 * 64];
+            size_t length = 0;
+            for (float value : {cell.X, cell.Y, cell.JigsawX, cell.JigsawY}) {
+                length += FormatFloatTo(text + length, value);
+                text[length++] = ',';
+            }
+            text[length - 1] = '-';
+            row.append(text, length);
         }
-        out << "\r\n";
+        row += "\r\n";
+        out.write(row.data(), static_cast<std::streamsize>(row.size()));
     }
 }
 
@@ -207,13 +243,14 @@ void ReadCells(std::istream& in, TCrossword& grid) {
         ReadFileLine(in, line);
         for (int x = 1; x <= grid::Inner; ++x) {
             TCell& cell = *grid.Cells[x][y];
-            std::string field = FieldAt(line, x - 1, 5);
+            const std::string_view field = FieldAt(line, x - 1, 5);
             char code = CharAt(field, 0);
             cell.Contents = code >= '0' && code <= '2' ? code - '0' : grid::Empty;
             cell.CorrectLetter = SavedLetter(CharAt(field, 1), true);
             cell.CurrentLetter = SavedLetter(CharAt(field, 2), false);
-            std::string cipher = textunits::Trim(field.size() > 3 ? field.substr(3) : "");
-            cell.CipherLetter = IsCipherNumber(cipher) ? cipher : "";
+            const std::string_view cipher =
+                textunits::TrimView(field.size() > 3 ? field.substr(3) : std::string_view());
+            cell.CipherLetter = IsCipherNumber(cipher) ? std::string(cipher) : std::string();
         }
     }
 }
@@ -233,7 +270,7 @@ void ReadCellPosition(std::string_view text, TCell& cell) {
     float* targets[4] = {&cell.X, &cell.Y, &cell.JigsawX, &cell.JigsawY};
     bool more = true;
     for (size_t f = 0; f < 4 && more; ++f)
-        if (auto value = ParseFloat(std::string(NextPiece(text, ',', more))))
+        if (auto value = ParseFloat(NextPiece(text, ',', more)))
             *targets[f] = *value;
 }
 
@@ -255,7 +292,7 @@ void ReadCipherTables(std::istream& in, TCrossword& grid) {
     ReadFileLine(in, line);
     grid.UsedCiphers.clear();
     for (size_t i = 0; i < 26; ++i) {
-        std::string field = FieldAt(line, i, 3);
+        std::string field(FieldAt(line, i, 3));
         if (IsUsedCipherField(field))
             grid.UsedCiphers.push_back(field);
     }
@@ -266,12 +303,12 @@ void ReadCipherTables(std::istream& in, TCrossword& grid) {
     }
     ReadFileLine(in, line);
     for (size_t i = 0; i < 26; ++i) {
-        std::string number = textunits::Trim(FieldAt(line, i, 2));
+        std::string number(textunits::TrimView(FieldAt(line, i, 2)));
         grid.CurrentCiphers[i] = IsCipherNumber(number) ? number : "";
     }
     ReadFileLine(in, line);
     for (size_t i = 0; i < 27; ++i) {
-        std::string letter = textunits::Trim(FieldAt(line, i, 2));
+        std::string letter(textunits::TrimView(FieldAt(line, i, 2)));
         grid.CurrentCipherNumbers[i] = textunits::IsUpperLetter(letter) ? letter : "";
     }
     ReadFileLine(in, line);

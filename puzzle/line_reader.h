@@ -4,6 +4,7 @@
 
 #include <istream>
 #include <string>
+#include <string_view>
 
 constexpr size_t MaxFileLine = 4096;
 
@@ -11,6 +12,6 @@ constexpr size_t MaxFileLine = 4096;
 bool ReadFileLine(std::istream& in, std::string& line, size_t maxChars = MaxFileLine);
 
 // The character at index, or fallback past the end of text.
-inline char CharAt(const std::string& text, size_t index, char fallback = ' ') {
+inline char CharAt(std::string_view text, size_t index, char fallback = ' ') {
     return index < text.size() ? text[index] : fallback;
 }

@@ -34,13 +34,16 @@ bool IsUpperLetter(const std::string& s) {
     return s.size() == 1 && s[0] >= 'A' && s[0] <= 'Z';
 }
 
+std::string_view TrimView(std::string_view s) {
+    while (!s.empty() && IsSpace(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsSpace(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
 std::string Trim(const std::string& s) {
-    size_t b = 0, e = s.size();
-    while (b < e && IsSpace(s[b]))
-        ++b;
-    while (e > b && IsSpace(s[e - 1]))
-        --e;
-    return s.substr(b, e - b);
+    return std::string(TrimView(s));
 }
 
 std::string Upper(const std::string& s) {

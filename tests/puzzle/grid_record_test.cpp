@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <random>
 
 namespace {
@@ -88,6 +89,22 @@ TEST(GridRecord, FloatsUseNineSignificantDigitsAndNeverAMinus) {
         std::snprintf(expected, sizeof expected, "%#.9g", static_cast<double>(value));
         EXPECT_EQ(FormatFloat(value), expected) << value;
     }
+}
+
+TEST(GridRecord, PositionsReadWhatStrtofReadsWithinTheirRange) {
+    using gridrecord::ParseFloat;
+    const std::string longField = std::string(60, '0') + "12.5"; // past the short stack copy
+    const struct {
+        std::string text;
+        std::optional<float> expected;
+    } cases[] = {{"315.000000", 315.f}, {" \t150.5 ", 150.5f},
+                 {longField, 12.5f},    {"+7", 7.f},
+                 {"1e6", 1e6f},         {"1000001", std::nullopt},
+                 {"", std::nullopt},    {"  ", std::nullopt},
+                 {"12x", std::nullopt}, {"-0.5", std::nullopt},
+                 {"nan", std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseFloat(c.text), c.expected) << '"' << c.text << '"';
 }
 
 TEST(GridRecord, LinesHaveTheirFixedShapes) {
