@@ -4,7 +4,10 @@
 #   ./fuzz.sh [SECONDS] [TARGET...]     each target for SECONDS (default 60)
 #   ./fuzz.sh --runs N [TARGET...]      each target for N executions (1000000 for a release check)
 #   ./fuzz.sh --runs N SECONDS [TARGET...]   N executions, but stop a target after SECONDS
-# Targets run one at a time (-jobs=1 -workers=1); then one summary line per target is printed.
+#   ./fuzz.sh --fork P ...              each target in P processes at once (libFuzzer's fork mode);
+#                                       --runs then counts the executions of all of them
+# Targets run one at a time (-jobs=1 -workers=1 unless --fork); then one summary line per target
+# is printed.
 # Targets: layout template savegame settings gametext archive bitmapfont highscore wordlist
 # (default: all). Crashing inputs are kept in build-fuzz/crashes/<target>/, the grown corpora in
 # build-fuzz/corpus/<target>/, the logs in build-fuzz/logs/<target>/. Exit status 1 when any target crashed.
@@ -13,10 +16,15 @@ cd "$(dirname "$0")"
 root=$(pwd)
 seconds=60
 runs=""
-if [ "${1:-}" = "--runs" ]; then
-    runs=${2:?"--runs needs a number"}
+forks=""
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --runs) runs=${2:?"--runs needs a number"} ;;
+    --fork) forks=${2:?"--fork needs a number of processes"} ;;
+    *) break ;;
+    esac
     shift 2
-fi
+done
 if [ -n "${1:-}" ] && [ "${1//[0-9]/}" = "" ]; then
     seconds=$1
     shift
@@ -92,6 +100,9 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 limit=(-max_total_time="$seconds")
 [ -n "$runs" ] && limit+=(-runs="$runs")
+# One process (its log is fuzz-0.log) or a fork-mode parent (its own output is the log).
+processes=(-jobs=1 -workers=1 -reload=0)
+[ -n "$forks" ] && processes=(-fork="$forks")
 
 summary=()
 failed=0
@@ -105,8 +116,8 @@ for t in "${targets[@]}"; do
     echo "== $t (${limit[*]})"
     start=$(date +%s)
     set +e
-    (cd "$work" && "$build/fuzz_$t" "$corpus" "$build/seeds/$t" "${limit[@]}" -jobs=1 -workers=1 \
-        -max_len="$(max_len_of "$t")" -timeout=10 -rss_limit_mb=2048 -close_fd_mask=3 -reload=0 \
+    (cd "$work" && "$build/fuzz_$t" "$corpus" "$build/seeds/$t" "${limit[@]}" "${processes[@]}" \
+        -max_len="$(max_len_of "$t")" -timeout=10 -rss_limit_mb=2048 -close_fd_mask=3 \
         -print_final_stats=1 -artifact_prefix="$crashes/" >driver.log 2>&1)
     rc=$?
     set -e
@@ -114,7 +125,9 @@ for t in "${targets[@]}"; do
     [ -f "$log" ] || log=$work/driver.log
     elapsed=$(($(date +%s) - start))
     executions=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || true)
-    if [ -z "$executions" ]; then # stopped by a crash: the last progress line
+    if [ -n "$forks" ]; then # the parent's progress lines count every process's executions
+        executions=$(grep -o '^#[0-9]*:' "$log" | tail -1 | tr -d '#:' || true)
+    elif [ -z "$executions" ]; then # stopped by a crash: the last progress line
         executions=$(grep -o '^#[0-9]*' "$log" | tail -1 | tr -d '#' || true)
     fi
     artifacts=$(find "$crashes" -type f | wc -l)

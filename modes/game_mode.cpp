@@ -111,9 +111,7 @@ void TCrosswordUndo::SetAsCurrentValues(TPlayMode& mode) const {
     if (Crossword) {
         mode.Crossword = Crossword->Clone();
     } else if (Base) {
-        CrosswordPtr grid = Base->Grid()->Clone();
-        State.ApplyTo(*grid);
-        mode.Crossword = std::move(grid);
+        mode.Crossword = Grid(); // a fresh copy of the base with this step applied
     }
 }
 
