@@ -260,7 +260,9 @@ int TGame::ReadKeys() {
             KeyHits[VK::Escape] = 1;
         }
     }
-    if ((GameKeyDown(VK::LAlt) || GameKeyDown(VK::RAlt)) && GameKeyDown(VK::Enter)) {
+    // Alt+Enter, and F11 as in other Linux games.
+    if (((GameKeyDown(VK::LAlt) || GameKeyDown(VK::RAlt)) && GameKeyDown(VK::Enter)) ||
+        GameKeyHit(VK::F11)) {
         ToggleFullScreen();
         FlushKeys();
     }

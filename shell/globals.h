@@ -40,7 +40,7 @@ void FlushKeysAndMouse();
 namespace VK {
 constexpr int Backspace = 8, Tab = 9, Enter = 13, Escape = 27, Space = 32;
 constexpr int Left = 37, Up = 38, Right = 39, Down = 40, Delete = 46;
-constexpr int F1 = 112, F10 = 121, F12 = 123;
+constexpr int F1 = 112, F10 = 121, F11 = 122, F12 = 123;
 constexpr int LShift = 160, RShift = 161, LCtrl = 162, RCtrl = 163, LAlt = 164, RAlt = 165;
 constexpr int Minus = 189, Equals = 187;
 } // namespace VK

@@ -4,6 +4,7 @@
 #include "tools/assetgen/backgrounds.h"
 #include "tools/assetgen/bitmap_font.h"
 #include "tools/assetgen/contact_sheet.h"
+#include "tools/assetgen/desktop_icons.h"
 #include "tools/assetgen/fonts.h"
 #include "tools/assetgen/music.h"
 #include "tools/assetgen/proof_sheets.h"
@@ -156,6 +157,9 @@ public:
             Proof("title screen, put together", MakeTitleScreenMock());
             Proof("level screen, put together", MakeLevelScreenMock());
         }
+        if (!options_.iconsDir.empty() && options_.only.empty()) {
+            MakeDesktopIconFiles();
+        }
         if (music.valid()) {
             WriteFile(options_.gameDir / "data/music/music1.ogg", music.get());
             ++made_;
@@ -188,6 +192,17 @@ private:
                 ch = ch == ',' ? '-' : ch;
             }
             WriteFile(options_.sectionsDir / file, image.Png());
+        }
+    }
+
+    void MakeDesktopIconFiles() {
+        for (const DesktopIcon& icon : MakeDesktopIcons()) {
+            WriteFile(options_.iconsDir / icon.path, icon.bytes);
+            if (icon.size > 0 && icon.size <= 64) {
+                sheet_.Add("desktop icons", std::to_string(icon.size) + " px",
+                           MakeDesktopIcon(icon.size));
+            }
+            ++made_;
         }
     }
 

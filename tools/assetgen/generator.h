@@ -10,6 +10,7 @@ struct GeneratorOptions {
     std::filesystem::path gameDir;
     std::filesystem::path sheetPath;   // the contact sheet ("" for none)
     std::filesystem::path sectionsDir; // one sheet per folder as well ("" for none)
+    std::filesystem::path iconsDir;    // the desktop icon theme's files ("" for none)
     std::string only;                  // make only assets whose path contains this ("" = all)
     bool verbose = false;
 };

@@ -1,7 +1,8 @@
-// lm-assetgen --out GAME_DIR [--sheet FILE] [--sections DIR] [--only TEXT] [--verbose]
+// lm-assetgen --out GAME_DIR [--sheet FILE] [--sections DIR] [--icons DIR] [--only TEXT]
+//              [--verbose]
 //
-// Draws, synthesises and packs every generated asset of the game into GAME_DIR. The output is the
-// same, byte for byte, on every run.
+// Draws, synthesises and packs every generated asset of the game into GAME_DIR, and the desktop
+// icon theme's files into the --icons folder. The output is the same, byte for byte, on every run.
 #include "tools/assetgen/generator.h"
 
 #include <iostream>
@@ -24,13 +25,15 @@ int main(int argc, char** argv) {
             options.sheetPath = value();
         } else if (arg == "--sections") {
             options.sectionsDir = value();
+        } else if (arg == "--icons") {
+            options.iconsDir = value();
         } else if (arg == "--only") {
             options.only = value();
         } else if (arg == "--verbose") {
             options.verbose = true;
         } else {
             std::cerr << "usage: lm-assetgen --out GAME_DIR [--sheet FILE] [--sections DIR] "
-                         "[--only TEXT] [--verbose]\n";
+                         "[--icons DIR] [--only TEXT] [--verbose]\n";
             return 2;
         }
     }

@@ -444,10 +444,8 @@ Canvas MakePieceBox() {
     return c;
 }
 
-Canvas MakeIcon(const AssetSpec& asset) {
-    const int size = 256;
-    Canvas c(size, size);
-    cairo_t* cr = c.Cr();
+void PaintIcon(cairo_t* cr) {
+    const int size = kIconSize;
     NightPanel(cr, 8, 8, size - 16, size - 16, 40, 10, 1.0);
     // A tiny solved crossword (LIT, MAP; LAM, TOP) around one block, the initials lit.
     const double cell = 58, gap = 6, origin = (size - (3 * cell + 2 * gap)) / 2.0;
@@ -476,6 +474,11 @@ Canvas MakeIcon(const AssetSpec& asset) {
         Bulb(cr, t, 20, 4, true, 2.2);
         Bulb(cr, t, size - 20, 4, true, 2.2);
     }
+}
+
+Canvas MakeIcon(const AssetSpec& asset) {
+    Canvas c(kIconSize, kIconSize);
+    PaintIcon(c.Cr());
     (void)asset;
     return c;
 }

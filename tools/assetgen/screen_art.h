@@ -12,7 +12,10 @@ Canvas MakeSplashLogo(const AssetSpec& asset);
 Canvas MakeLoadingBar(bool empty);
 Canvas MakeLoadingText(const AssetSpec& asset);
 Canvas MakeLogo(const AssetSpec& asset);
-// The window and desktop icon: a lit brass frame around a small lattice of letter tiles.
+// The window and desktop icon: a lit brass frame around a small lattice of letter tiles, drawn
+// on a kIconSize square by PaintIcon (any Cairo surface: the desktop also gets it as SVG).
+constexpr int kIconSize = 256;
+void PaintIcon(cairo_t* cr);
 Canvas MakeIcon(const AssetSpec& asset);
 Canvas MakeHeader(const AssetSpec& asset);
 Canvas MakePanel(const AssetSpec& asset);
