@@ -3,6 +3,7 @@
 #include "puzzle/crossword.h"
 #include "puzzle/grid_draw_context.h"
 #include "puzzle/grid_draw_helpers.h"
+#include "puzzle/piece_draw.h"
 #include "puzzle/text_units.h"
 #include "shell/globals.h"
 #include "toolkit/game_image.h"
@@ -143,15 +144,25 @@ int TCrossword::DrawJigsaw() {
         for (const auto& cell : column)
             if (cell)
                 cell->DrawJigsawHighlight();
+    // Each piece reads as one object: shadows under all pieces, the cells, then the rims.
+    for (const PiecePtr& piece : JigsawList)
+        if (piece != MovingPiece)
+            piecedraw::Shadow(*piece, piecedraw::LiftOf(*piece));
     for (const auto& column : Cells)
         for (const auto& cell : column)
             if (cell && !(MovingPiece && MovingPiece->IsCellPartOfPiece(cell.get())))
                 cell->DrawJigsaw(hovered && hovered->IsCellPartOfPiece(cell.get()));
-    if (MovingPiece)
+    for (const PiecePtr& piece : JigsawList)
+        if (piece != MovingPiece && !(context.Finished && piece->Location == TJigsawPiece::OnGrid))
+            piecedraw::Rim(*piece, piecedraw::LiftOf(*piece));
+    if (MovingPiece) {
+        piecedraw::Shadow(*MovingPiece, piecedraw::Lift::Lifted);
         for (int i = 0; i < grid::PieceSpan; ++i)
             for (int j = 0; j < grid::PieceSpan; ++j)
                 if (CellPtr cell = MovingPiece->CellAt(i, j))
                     cell->DrawJigsaw(MovingPiece == hovered);
+        piecedraw::Rim(*MovingPiece, piecedraw::Lift::Lifted);
+    }
     griddraw::SetColor(griddraw::White);
     griddraw::Text(BitmapFont20, griddraw::GameString("Template Field"), 242, 10, griddraw::Left,
                    true);

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "puzzle/crossword.h"
 #include "puzzle/layout_file.h"
+#include "puzzle/piece_shape.h"
 #include "shell/debug_log.h"
 #include "shell/game.h"
 #include "shell/random.h"
@@ -21,11 +22,14 @@ namespace {
 // bounds the whole wait behind the generating screen.
 constexpr int AttemptBound = 10;
 
-// Tray of the Jigsaw pieces: up to four columns beside the grid.
-constexpr float TrayStartX = 50, TrayStartY = 65;
-constexpr float TrayColumnStep = 100;
-constexpr float TrayBottom = 780;
-constexpr float TrayPieceGap = 4;
+// Tray of the Jigsaw pieces: up to four columns beside the grid, centred in the tray's panel,
+// with room between the pieces for their rims and shadows so that each reads as one object.
+// TrayStartX, TrayStartY are the centre of a piece's top-left cell; the bottom keeps the pieces
+// inside the panel.
+constexpr float TrayStartX = 44, TrayStartY = 65;
+constexpr float TrayColumnStep = 108;
+constexpr float TrayBottom = 770;
+constexpr float TrayPieceGap = 10;
 constexpr int TrayColumns = 4;
 // A template that never fits is laid out afresh this many times; the last layout is then kept,
 // spilling into further columns, so every piece still has a place.
@@ -33,10 +37,6 @@ constexpr int TrayLayoutBound = 200;
 constexpr int TemplateCount = 10;
 
 using Board = std::array<char, kFillBufferSize>;
-
-bool HasTrayPlace(const TJigsawPiece& piece) {
-    return piece.OriginalX != 0 || piece.OriginalY != 0;
-}
 
 // Copies an engine board into the cells. Returns whether it held an unfilled cell ("?").
 bool CopyBoard(TCrossword& grid, const Board& board) {
@@ -108,22 +108,24 @@ bool GenerationAttempt(TCrossword& grid, const std::string& layoutPath, Board& b
 }
 
 // One pass of the tray layout. False when the pieces ran out of columns and the layout must
-// start again; with spill the pass never restarts and uses further columns instead.
+// start again; with spill the pass never restarts and uses further columns instead. A piece is
+// placed by the rows and columns its cells really take, so a piece without cells in its first
+// row or column neither leaves a hole nor reaches into its neighbour.
 bool LayOutTray(std::vector<PiecePtr>& pieces, bool spill) {
-    for (const PiecePtr& piece : pieces) {
-        piece->OriginalX = 0;
-        piece->OriginalY = 0;
-    }
     float x = TrayStartX;
     float y = TrayStartY;
     int column = 1;
     const int count = static_cast<int>(pieces.size());
+    std::vector<bool> placed(pieces.size(), false);
     for (int place = 0; place < count; ++place) {
-        PiecePtr piece;
+        int index = 0;
         do {
-            piece = pieces[Rand(0, count - 1)];
-        } while (HasTrayPlace(*piece));
-        const float height = static_cast<float>(grid::CellSize * piece->GetCellsHeight());
+            index = Rand(0, count - 1);
+        } while (placed[index]);
+        placed[index] = true;
+        const PiecePtr& piece = pieces[index];
+        const pieceshape::Extent extent = pieceshape::ExtentOf(*piece);
+        const float height = static_cast<float>(grid::CellSize * extent.rows);
         if (y + height + TrayPieceGap >= TrayBottom) {
             x += TrayColumnStep;
             y = TrayStartY;
@@ -132,9 +134,9 @@ bool LayOutTray(std::vector<PiecePtr>& pieces, bool spill) {
                 return false;
             }
         }
-        piece->OriginalX = x;
-        piece->OriginalY = y;
-        piece->MoveCellsTo(x, y);
+        piece->OriginalX = x - static_cast<float>(grid::CellSize * extent.left);
+        piece->OriginalY = y - static_cast<float>(grid::CellSize * extent.top);
+        piece->MoveCellsTo(piece->OriginalX, piece->OriginalY);
         y += height + TrayPieceGap;
     }
     return true;

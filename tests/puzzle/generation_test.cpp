@@ -191,7 +191,7 @@ protected:
     CrosswordPtr grid = GridOf({});
 };
 
-TEST_F(JigsawTrayTest, PiecesFitInFourColumnsWithoutOverlapping) {
+TEST_F(JigsawTrayTest, PiecesFitInFourColumnsWithRoomBetweenThemInsideTheTray) {
     // Nine 3 x 3 blocks and a row of one-cell-high pieces.
     Templates({"aaabbbccc", "aaabbbccc", "aaabbbccc", "dddeeefff", "dddeeefff", "dddeeefff",
                "ggghhhiii", "ggghhhiii", "ggghhhiii", "jjkkllmmn"});
@@ -201,16 +201,26 @@ TEST_F(JigsawTrayTest, PiecesFitInFourColumnsWithoutOverlapping) {
     auto columns = Columns();
     EXPECT_LE(columns.size(), 4u);
     for (auto& [x, pieces] : columns) {
-        EXPECT_TRUE(x == 50 || x == 150 || x == 250 || x == 350) << x;
+        // Columns 108 pixels apart: 12 pixels between pieces three cells wide.
+        EXPECT_TRUE(x == 44 || x == 152 || x == 260 || x == 368) << x;
         std::sort(pieces.begin(), pieces.end(),
                   [](const PiecePtr& a, const PiecePtr& b) { return a->OriginalY < b->OriginalY; });
         float nextFree = 65;
         for (const PiecePtr& piece : pieces) {
             EXPECT_GE(piece->OriginalY, nextFree);
-            nextFree = piece->OriginalY + 32 * piece->GetCellsHeight() + 4;
-            EXPECT_LT(nextFree, 780);
+            nextFree = piece->OriginalY + 32 * piece->GetCellsHeight() + 10;
         }
     }
+    // Every square stays on the tray's panel (476 x 748 from the top-left corner).
+    for (const PiecePtr& piece : grid->JigsawList)
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                if (CellPtr cell = piece->CellAt(i, j)) {
+                    EXPECT_GE(cell->JigsawX - 16, 4);
+                    EXPECT_LE(cell->JigsawX + 16, 472);
+                    EXPECT_GE(cell->JigsawY - 16, 40);
+                    EXPECT_LE(cell->JigsawY + 16, 744);
+                }
     for (const PiecePtr& piece : grid->JigsawList) {
         EXPECT_EQ(piece->Location, TJigsawPiece::InTray);
         for (int i = 0; i < 3; ++i)
@@ -225,7 +235,7 @@ TEST_F(JigsawTrayTest, PiecesFitInFourColumnsWithoutOverlapping) {
 }
 
 TEST_F(JigsawTrayTest, PiecesThatCanNeverFitStillAllGetAPlace) {
-    // Thirty pieces three cells high; four columns hold seven each.
+    // Thirty pieces three cells high; four columns hold six each.
     const std::string names = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcd";
     std::string row;
     for (int x = 0; x < 10; ++x)

@@ -3,6 +3,7 @@
 #include "grid_fixtures.h"
 #include "platform/render.h"
 #include "puzzle/grid_draw_context.h"
+#include "puzzle/jigsaw_piece.h"
 #include "puzzle/level_image.h"
 #include "toolkit/animation.h"
 #include "toolkit/bitmap_font.h"
@@ -106,6 +107,42 @@ TEST_F(GridDrawing, WallsBesideTheShapeAndLetterColours) {
     const TCell& white = *grid->Cells[2][2];
     EXPECT_GT(Count(red.X, red.Y, IsRed), 10);
     EXPECT_EQ(Count(white.X, white.Y, IsRed), 0);
+}
+
+// Pieces read as objects: a brass rim along the outline of a piece in the tray (inside corners
+// too) and none between two of its own cells; the carried piece casts a shadow.
+TEST_F(GridDrawing, JigsawPiecesHaveARimAlongTheirOutlineAndTheCarriedOneAShadow) {
+    auto grid = SolvedJigsawBlock(); // a: (0,0) (0,1) (0,2) (1,2); b: (0,0) (1,0) (0,1) (1,1) (1,2)
+    GridDrawContextProvider = [] {
+        TGridDrawContext context;
+        context.GameType = 3;
+        return context;
+    };
+    platform::SetClsColor(100, 100, 100);
+    platform::Cls();
+    PiecePtr a = grid->GetJigsawPieceWithID("a"), b = grid->GetJigsawPieceWithID("b");
+    a->MoveCellsTo(100, 100); // in the tray
+    b->Location = TJigsawPiece::Carried;
+    grid->MovingPiece = b;
+    b->MoveCellsTo(700, 560);
+    grid->Draw();
+    platform::GrabPixmap(0, 0, 1024, 768)
+        ->SavePng(
+            (std::filesystem::path(std::getenv("LM_GAME_DIR") ? std::getenv("LM_GAME_DIR") : ".") /
+             ".." / "test-output" / "jigsaw-pieces.png")
+                .string());
+
+    auto brass = [](Rgb c) { return c.r > 180 && c.g > 120 && c.r > c.b + 60; };
+    EXPECT_TRUE(brass(At(100, 84))) << "top of a";
+    EXPECT_TRUE(brass(At(84, 132))) << "left of a";
+    EXPECT_TRUE(brass(At(116, 132))) << "the inside corner of a";
+    EXPECT_TRUE(brass(At(132, 180))) << "bottom of a";
+    EXPECT_FALSE(brass(At(100, 116))) << "between two cells of a";
+    EXPECT_FALSE(brass(At(116, 164))) << "between two cells of a";
+    // The carried piece: lit rim, and a shadow below its lowest cell (732, 624) beside no cell.
+    EXPECT_TRUE(brass(At(700, 544))) << "top of the carried piece";
+    Rgb shadow = At(740, 648), floor = At(770, 648);
+    EXPECT_LT(shadow.r, floor.r - 25) << "no shadow under the carried piece";
 }
 
 TEST_F(GridDrawing, LevelImageCountsCellsAndFitsTheShape) {
