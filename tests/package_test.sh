@@ -49,8 +49,11 @@ fields=$(dpkg-deb -f "$deb" Package Section Depends)
 echo "$fields"
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(tr ',|' '\n\n' <<<"$depends" | awk '{ print $1 }')
-for lib in libsdl2-2.0-0 libopenal1 libpng16-16 libjpeg62-turbo libfreetype6 zlib1g \
-    libvorbisfile3 libogg0 libc6 libstdc++6; do
+# libogg0 comes with libvorbisfile3; it is named too when the executable links it directly.
+libs=(libsdl2-2.0-0 libopenal1 libpng16-16 libjpeg62-turbo libfreetype6 zlib1g libvorbisfile3
+    libc6 libstdc++6)
+readelf -d "$build/game/lattice-marquee" 2>/dev/null | grep -q 'libogg\.so' && libs+=(libogg0)
+for lib in "${libs[@]}"; do
     grep -qxF "$lib" <<<"$names" || fail "Depends lacks $lib: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "Section is not games"
