@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <memory>
 
 #include "engine/dictionary.h"
 
@@ -139,8 +140,7 @@ char BoardCharacter(char c) {
     return c == ' ' ? '?' : c;
 }
 
-bool ReadRows(std::FILE* file, const char* path) {
-    Board& board = TheBoard();
+bool ReadRows(std::FILE* file, const char* path, Board& board) {
     char line[kReadBuffer];
     int lineNumber = 0;
     while (std::fgets(line, sizeof line, file)) {
@@ -460,7 +460,7 @@ int ReadBoard(const char* layoutPath) {
         std::perror(layoutPath);
         return 0;
     }
-    bool read = ReadRows(file, layoutPath);
+    bool read = ReadRows(file, layoutPath, TheBoard());
     std::fclose(file);
     return read && FindRuns() ? 1 : 0;
 }
@@ -652,6 +652,21 @@ int SolveBoard() {
             return 0;
         }
     }
+}
+
+bool FillBoardSize(const char* layoutPath, int* width, int* height) {
+    std::FILE* file = layoutPath ? std::fopen(layoutPath, "r") : nullptr;
+    if (!file) {
+        return false;
+    }
+    auto board = std::make_unique<Board>();
+    bool read = ReadRows(file, layoutPath, *board);
+    std::fclose(file);
+    if (read && width && height) {
+        *width = board->width;
+        *height = board->height;
+    }
+    return read;
 }
 
 int GenerateFill(const char* layoutPath, char* board, unsigned int seed) {

@@ -283,6 +283,7 @@ const char* AddDictionaryWord(const char* word) {
     dict.extras.push_back(std::move(copy));
     const char* stored = dict.extras.back().c_str();
     add_to_wlist(MutableLengthList(dict.extras.back().size()), stored);
+    ++dict.order; // remembered matches and indexes were taken from the list without it
     return stored;
 }
 

@@ -17,6 +17,9 @@ void FreeWordList();
 // first call seeds the engine's generator with seed (the clock when 0); later calls go on from
 // there.
 int GenerateFill(const char* layoutPath, char* board, unsigned int seed);
+// The width and height of the board GenerateFill writes for the layout (the engine's reading of
+// the file: rows as long as the first); false when the engine cannot read it.
+bool FillBoardSize(const char* layoutPath, int* width, int* height);
 // The same, but gives up within a few milliseconds once *cancel becomes true (returns 0, the
 // buffer untouched). cancel may be null: the call then runs to the end like the one above.
 int GenerateFill(const char* layoutPath, char* board, unsigned int seed,

@@ -278,4 +278,18 @@ TEST_F(DictionaryTest, AddedWordsGoThroughTheLoadFilter) {
     EXPECT_EQ(ListWords(MatchPattern("e??", nullptr)), (std::vector<std::string>{"emu"}));
 }
 
+// A word added after a pattern was matched is offered the next time that pattern is matched:
+// a remembered match must not hide it.
+TEST_F(DictionaryTest, AddedWordJoinsPatternsMatchedBefore) {
+    LoadWords({"cat", "cot", "dog"});
+    ASSERT_EQ(ListWords(MatchPattern("c??", nullptr)), (std::vector<std::string>{"cot", "cat"}));
+    ASSERT_EQ(ListWords(MatchPattern("??t", nullptr)), (std::vector<std::string>{"cot", "cat"}));
+    ASSERT_NE(AddDictionaryWord("cut"), nullptr);
+    EXPECT_EQ(ListWords(MatchPattern("c??", nullptr)),
+              (std::vector<std::string>{"cot", "cat", "cut"}));
+    EXPECT_EQ(ListWords(MatchPattern("??t", nullptr)),
+              (std::vector<std::string>{"cot", "cat", "cut"}));
+    EXPECT_EQ(CountDictionaryMatches("c?t"), 3);
+}
+
 } // namespace
