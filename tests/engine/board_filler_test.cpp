@@ -127,7 +127,7 @@ TEST_F(FillerTest, DictionaryWithoutSingleLettersCannotFillOneCellRuns) {
     EXPECT_EQ(GenerateFill(path.c_str(), buffer, 1), 0);
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(out, "no words for ? at 0 0 down\nUnable to generate puzzle from " + path + "\n");
-    EXPECT_EQ(Engine().stats.attempts, 0); // a failed read ends the call at once
+    EXPECT_EQ(CurrentFill().stats.attempts, 0); // a failed read ends the call at once
 }
 
 TEST_F(FillerTest, FirstSolveSeedsTheGeneratorOnce) {
@@ -159,8 +159,8 @@ TEST_F(FillerTest, FailedAttemptsLeaveTheBufferUntouched) {
     EXPECT_EQ(GenerateFill(path.c_str(), buffer, 9), 0);
     std::string out = testing::internal::GetCapturedStdout();
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Engine().stats.attempts, 6);
-    EXPECT_FALSE(Engine().stats.firstAttemptOk);
+    EXPECT_EQ(CurrentFill().stats.attempts, 6);
+    EXPECT_FALSE(CurrentFill().stats.firstAttemptOk);
     for (int attempt = 0; attempt < 6; ++attempt) {
         EXPECT_NE(err.find("Debug: Warning: SolveBoard failed; retrynum=" +
                            std::to_string(attempt) + "\n"),
@@ -204,13 +204,13 @@ TEST_F(FillerTest, ReachedDeadlineFailsTheRepairSearch) {
     Engine().settings.timeLimit = 0;
     ASSERT_EQ(ReadBoard(path.c_str()), 1);
     BuildRepairQueue(SlotRef{0, 0, kAcross});
-    Engine().settings.deadline = 0;
-    EXPECT_EQ(RepairSearch(Engine().search.queueCount - 1, true), 0);
+    CurrentFill().deadlineMs = 0;
+    EXPECT_EQ(RepairSearch(CurrentFill().search.queueCount - 1, true), 0);
     testing::internal::CaptureStdout();
     char buffer[kFillBufferSize];
     EXPECT_EQ(GenerateFill(path.c_str(), buffer, 3), 0);
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(Engine().stats.attempts, 6);
+    EXPECT_EQ(CurrentFill().stats.attempts, 6);
 }
 
 TEST_F(FillerTest, ChoosesTheOpenSlotWithFewestFittingWords) {
@@ -251,7 +251,7 @@ TEST_F(FillerTest, PlaceWordChecksCrossingsAndLearnsDeadLetters) {
     EXPECT_EQ(PlaceWord(top, "tab", exclusions), 0); // no "t?" word either
     ASSERT_EQ(PlaceWord(top, "bat", exclusions), 0); // "b?" has no word... only "ab"
     ASSERT_EQ(PlaceWord(top, "ab", exclusions), 0);  // wrong length
-    Engine().search.used.push_back(DictionaryList(3)->operator[](0));
+    CurrentFill().search.used.push_back(DictionaryList(3)->operator[](0));
     EXPECT_EQ(PlaceWord(top, (*DictionaryList(3))[0], nullptr), 0); // already used
 }
 
@@ -264,7 +264,7 @@ TEST_F(FillerTest, QuickFillTakesTheFirstWordThatFits) {
     char pattern[18];
     ReadSlotPattern(top, pattern);
     EXPECT_STREQ(pattern, "bad"); // "cat" (first in list order) has no "c?" crossing
-    EXPECT_EQ(Engine().search.used.size(), 1u);
+    EXPECT_EQ(CurrentFill().search.used.size(), 1u);
     SlotRef down{0, 0, kDown};
     EXPECT_EQ(ListWords(SlotList(down)), (std::vector<std::string>{"ba"}));
 }
@@ -281,7 +281,7 @@ TEST_F(FillerTest, RepairQueueCollectsCompleteCrossingsLargestListFirst) {
     ASSERT_EQ(PlaceWord(SlotRef{0, 0, kDown}, "abc", nullptr), 1);
     ASSERT_EQ(PlaceWord(SlotRef{2, 0, kDown}, "cde", nullptr), 1);
     BuildRepairQueue(SlotRef{0, 2, kAcross});
-    const SearchState& search = Engine().search;
+    const SearchState& search = CurrentFill().search;
     ASSERT_GE(search.queueCount, 3);
     EXPECT_EQ(search.queue[0], (SlotRef{0, 2, kAcross}));
     std::set<std::pair<int, int>> queued{{search.queue[1].x, search.queue[1].dir},

@@ -105,7 +105,7 @@ TEST_F(DictionaryTest, WritingToAOneLetterMatchLeavesLaterMatchesAlone) {
     std::vector<std::string> expected = ListWords(second);
     EXPECT_EQ(expected, (std::vector<std::string>{"cut", "cot", "cat"}));
     add_to_wlist(first, "cab");
-    auto& table = Engine().search.letterTable;
+    auto& table = CurrentFill().search.letterTable;
     std::memset(table, 0, sizeof table);
     table[0]['c' - 'a'] = 1;
     table[1]['a' - 'a'] = 9;
@@ -155,7 +155,7 @@ TEST_F(DictionaryTest, IndexedMatchingAgreesWithAPlainScan) {
 TEST_F(DictionaryTest, CountsLettersPerLengthAndPosition) {
     LoadWords({"cat", "cot", "dog", "ox"});
     CountLetters();
-    const auto& stats = Engine().dict.stats;
+    const auto& stats = CurrentFill().words.stats;
     EXPECT_EQ(stats[3][0]['c' - 'a'], 2);
     EXPECT_EQ(stats[3][1]['o' - 'a'], 2);
     EXPECT_EQ(stats[3][2]['t' - 'a'], 2);
@@ -167,7 +167,7 @@ TEST_F(DictionaryTest, CountsLettersPerLengthAndPosition) {
 TEST_F(DictionaryTest, StatisticsFollowTheWordsThroughShufflesAndAdditions) {
     LoadWords({"cat", "cot", "dog"});
     ShuffleWordLists();
-    const auto& stats = Engine().dict.stats;
+    const auto& stats = CurrentFill().words.stats;
     EXPECT_EQ(stats[3][0]['c' - 'a'], 2);
     ShuffleWordLists();
     EXPECT_EQ(stats[3][0]['c' - 'a'], 2);
@@ -223,7 +223,7 @@ TEST_F(DictionaryTest, PreparedCandidatesSortTheFirstHundredByScore) {
                         static_cast<char>('a' + i / 26) + "z");
     }
     LoadWords(words);
-    auto& table = Engine().search.letterTable;
+    auto& table = CurrentFill().search.letterTable;
     std::memset(table, 0, sizeof table);
     for (int c = 0; c < 26; ++c) {
         table[0][c] = static_cast<std::int16_t>(c + 1);
@@ -259,7 +259,7 @@ TEST_F(DictionaryTest, ShuffleKeepsEveryWord) {
     }
     LoadWords(words);
     std::vector<std::string> before = ListWords(DictionaryList(4));
-    Engine().random.seed(3);
+    CurrentFill().random.seed(3);
     ShuffleWordLists();
     std::vector<std::string> after = ListWords(DictionaryList(4));
     EXPECT_NE(after, before);

@@ -94,7 +94,7 @@ TEST_F(GenerationTest, ARepeatedWordIsRefusedUntilTheBoundThenNothingIsKept) {
 
     EXPECT_EQ(result, 2);
     // The engine did fill the board: the refusal was ours.
-    EXPECT_TRUE(Engine().stats.firstAttemptOk);
+    EXPECT_TRUE(CurrentFill().stats.firstAttemptOk);
     if (DebugLogEnabled()) {
         EXPECT_EQ(Count(log, "Attempting generation."), 10u);
         EXPECT_EQ(Count(log, "Duplicate!"), 10u);
