@@ -429,4 +429,22 @@ TEST_F(FillerTest, RandomFilesNeverBreakTheReaders) {
     }
 }
 
+// Rare words only where the grid needs them: a slot any word fits always gets a common one.
+TEST_F(FillerTest, CommonWordsAreChosenWhereTheyFit) {
+    std::vector<std::string> words = Letters();
+    for (const char* word : {"cat", "dog", "#tier 5", "yak", "gnu", "emu", "owl", "zzz"}) {
+        words.push_back(word);
+    }
+    LoadWords(words);
+    std::string path = Layout({"   ", "...", "   "});
+    for (unsigned int seed = 1; seed <= 20; ++seed) {
+        ResetFillEngine();
+        LoadWords(words);
+        std::vector<std::string> rows = Fill(path, 3, 3, seed);
+        ASSERT_EQ(rows.size(), 3u);
+        std::set<std::string> across{rows[0], rows[2]};
+        EXPECT_EQ(across, (std::set<std::string>{"CAT", "DOG"})) << seed;
+    }
+}
+
 } // namespace

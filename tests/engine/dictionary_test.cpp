@@ -292,4 +292,58 @@ TEST_F(DictionaryTest, AddedWordJoinsPatternsMatchedBefore) {
     EXPECT_EQ(CountDictionaryMatches("c?t"), 3);
 }
 
+// The word list may mark commonness tiers: "#tier N" gives the words after it tier N; words
+// before any mark are tier 1; other lines starting with "#" are no words.
+TEST_F(DictionaryTest, TierMarksGiveWordsTheirTierAndCommonWordsComeFirst) {
+    LoadWords({"cat", "dog", "#tier 2", "emu", "gnu", "# a note", "#tier 3", "yak", "#tier 12",
+               "zebu", "owl"});
+    struct Case {
+        const char* word;
+        int tier;
+    };
+    for (const Case& c : {Case{"cat", 1}, Case{"dog", 1}, Case{"emu", 2}, Case{"gnu", 2},
+                          Case{"yak", 3}, Case{"owl", 3}, Case{"zebu", 3}}) {
+        WordListRef match = MatchPattern(c.word, nullptr);
+        ASSERT_EQ(WordCount(match), 1) << c.word;
+        EXPECT_EQ(WordTier((*match)[0]), c.tier) << c.word; // "#tier 12" is no mark
+    }
+    // Most common tier first, reverse file order inside a tier.
+    EXPECT_EQ(ListWords(DictionaryList(3)),
+              (std::vector<std::string>{"dog", "cat", "gnu", "emu", "owl", "yak"}));
+    EXPECT_EQ(WordTier("cat"), 1); // not a dictionary entry
+}
+
+TEST_F(DictionaryTest, ShuffleMixesEachTierButKeepsTheirOrder) {
+    std::vector<std::string> lines;
+    for (int tier = 1; tier <= 3; ++tier) {
+        lines.push_back("#tier " + std::to_string(tier));
+        for (int i = 0; i < 40; ++i) {
+            lines.push_back(std::string(1, static_cast<char>('a' + tier)) +
+                            static_cast<char>('a' + i % 26) + static_cast<char>('a' + i / 26));
+        }
+    }
+    LoadWords(lines);
+    std::vector<std::string> before = ListWords(DictionaryList(3));
+    CurrentFill().random.seed(11);
+    ShuffleWordLists();
+    std::vector<std::string> after = ListWords(DictionaryList(3));
+    EXPECT_NE(after, before);
+    for (size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i][0], 'b' + static_cast<int>(i / 40)) << i;
+    }
+}
+
+TEST_F(DictionaryTest, CandidatesRankByTierBeforeScore) {
+    LoadWords({"bat", "#tier 2", "cat", "#tier 4", "hat"});
+    auto& table = CurrentFill().search.letterTable;
+    std::memset(table, 0, sizeof table);
+    table[0]['b' - 'a'] = 1;
+    table[0]['c' - 'a'] = 5;
+    table[0]['h' - 'a'] = 9;
+    table[1]['a' - 'a'] = 1;
+    table[2]['t' - 'a'] = 1;
+    WordListRef candidates = PrepareCandidates(MatchPattern("?at", nullptr));
+    EXPECT_EQ(ListWords(candidates), (std::vector<std::string>{"bat", "cat", "hat"}));
+}
+
 } // namespace
