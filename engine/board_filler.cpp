@@ -719,11 +719,12 @@ enum class AttemptEnd { Filled, Failed, Unreadable };
 
 // One attempt with its own deadline: solves from a fresh read and shuffle, starting afresh each
 // time a solve has tried its share of words, until a solve fills the board, runs out of words to
-// try on its own, or the deadline comes.
-AttemptEnd RunAttempt(const char* layoutPath, FillStats& stats) {
+// try on its own, or the deadline comes. run goes on through the call's attempts, so a later
+// attempt does not start again with the shortest runs.
+AttemptEnd RunAttempt(const char* layoutPath, FillStats& stats, std::uint64_t& run) {
     FillContext& fill = CurrentFill();
     const std::int64_t deadline = NowMs() + std::int64_t{Engine().settings.timeLimit} * 1000;
-    for (std::uint64_t run = 1;; ++run) {
+    for (;; ++run) {
         if (!ReadBoard(layoutPath)) {
             return AttemptEnd::Unreadable;
         }
@@ -731,6 +732,7 @@ AttemptEnd RunAttempt(const char* layoutPath, FillStats& stats) {
             return AttemptEnd::Filled;
         }
         if (!BudgetSpent() || NowMs() >= deadline || Cancelled()) {
+            ++run;
             return AttemptEnd::Failed;
         }
         ++stats.restarts;
@@ -776,9 +778,10 @@ int GenerateFill(const char* layoutPath, char* board, unsigned int seed,
     FillStats made;
     bool filled = false;
     int attempts = 1 + std::max(0, Engine().settings.retryCount);
+    std::uint64_t run = 1;
     for (int attempt = 0; attempt < attempts && layoutPath && !Cancelled(); ++attempt) {
         ++made.attempts;
-        AttemptEnd end = RunAttempt(layoutPath, made);
+        AttemptEnd end = RunAttempt(layoutPath, made, run);
         if (end == AttemptEnd::Unreadable) {
             --made.attempts;
             break;
