@@ -447,4 +447,26 @@ TEST_F(FillerTest, CommonWordsAreChosenWhereTheyFit) {
     }
 }
 
+// The tools read what a call did from the call itself, not from state another call may change.
+TEST_F(FillerTest, EachCallReportsItsOwnStatistics) {
+    std::vector<std::string> words = Letters();
+    for (const char* word : {"cat", "cow", "owl", "tea", "ate", "wet", "two", "act"}) {
+        words.push_back(word);
+    }
+    LoadWords(words);
+    char buffer[kFillBufferSize];
+    FillStats filled;
+    std::string path = Layout({"    ", " ...", " ...", " ..."}, "four.layout");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(GenerateFill(path.c_str(), buffer, 4, nullptr, &filled), 0); // no four-letter word
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(filled.attempts, 0); // the layout cannot be read: no attempt starts
+    path = Layout({"   ", "...", "   "}, "two.layout");
+    ASSERT_EQ(GenerateFill(path.c_str(), buffer, 4, nullptr, &filled), 1);
+    EXPECT_EQ(filled.attempts, 1);
+    EXPECT_TRUE(filled.firstAttemptOk);
+    EXPECT_EQ(filled.width, 3);
+    EXPECT_EQ(filled.height, 3);
+}
+
 } // namespace
