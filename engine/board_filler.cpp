@@ -2,9 +2,11 @@
 #include "engine/diagnostics.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <memory>
 
 #include "engine/dictionary.h"
 
@@ -15,10 +17,10 @@ constexpr int kBeamStep = 5;
 constexpr int kReadBuffer = 512; // rows longer than 511 characters are read in pieces
 
 Board& TheBoard() {
-    return Engine().board;
+    return CurrentFill().board;
 }
 SearchState& Search() {
-    return Engine().search;
+    return CurrentFill().search;
 }
 
 bool Inside(int x, int y) {
@@ -76,8 +78,26 @@ void WritePattern(const SlotRef& slot, const char* letters, int length) {
     }
 }
 
-std::int64_t Now() {
-    return static_cast<std::int64_t>(std::time(nullptr));
+std::int64_t NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+bool Cancelled() {
+    const std::atomic<bool>* cancel = CurrentFill().cancel;
+    return cancel && cancel->load(std::memory_order_relaxed);
+}
+
+bool BudgetSpent() {
+    const FillContext& fill = CurrentFill();
+    return fill.steps >= fill.stepBudget;
+}
+
+// The search must stop: the attempt's deadline has come, the call was cancelled or the solve
+// has tried as many words as it may before starting afresh.
+bool MustStop() {
+    return BudgetSpent() || NowMs() >= CurrentFill().deadlineMs || Cancelled();
 }
 
 std::uint32_t LetterBit(char c) {
@@ -134,8 +154,7 @@ char BoardCharacter(char c) {
     return c == ' ' ? '?' : c;
 }
 
-bool ReadRows(std::FILE* file, const char* path) {
-    Board& board = TheBoard();
+bool ReadRows(std::FILE* file, const char* path, Board& board) {
     char line[kReadBuffer];
     int lineNumber = 0;
     while (std::fgets(line, sizeof line, file)) {
@@ -251,18 +270,27 @@ bool FindRuns() {
 
 // --- solving ---
 
-void SeedOnce() {
-    FillSettings& settings = Engine().settings;
-    if (settings.seeded) {
-        return;
+// Gives this solve its own generator stream, the next one of the process's sequence. The first
+// solve of the process seeds the sequence with the call's seed (the clock when 0); later solves
+// go on from there, whichever thread they run on.
+void StartStream() {
+    FillContext& fill = CurrentFill();
+    SeedSequence& seeds = Engine().seeds;
+    std::uint64_t stream = 0;
+    {
+        std::lock_guard<std::mutex> lock(seeds.mutex);
+        if (!seeds.seeded) {
+            unsigned int seed =
+                fill.seed ? fill.seed : static_cast<unsigned int>(std::time(nullptr));
+            seeds.random.seed(seed);
+            seeds.seeded = true;
+            if (Engine().settings.debug) {
+                FillOut("Debug: Using seed of %u\n", seed);
+            }
+        }
+        stream = (std::uint64_t{seeds.random()} << 32) | seeds.random();
     }
-    unsigned int seed =
-        settings.seed ? settings.seed : static_cast<unsigned int>(std::time(nullptr));
-    Engine().random.seed(seed);
-    settings.seeded = true;
-    if (settings.debug) {
-        FillOut("Debug: Using seed of %u\n", seed);
-    }
+    fill.random.seed(stream);
 }
 
 void ForgetWeights() {
@@ -413,7 +441,7 @@ bool FillFromSlot(const SlotRef& slot) {
         if (RepairSearch(search.queueCount - 1, true)) {
             return true;
         }
-        if (search.largestList <= search.beamWidth) {
+        if (search.largestList <= search.beamWidth || MustStop()) {
             return false;
         }
         search.beamWidth = std::min(search.beamWidth + kBeamStep, search.largestList);
@@ -455,7 +483,7 @@ int ReadBoard(const char* layoutPath) {
         std::perror(layoutPath);
         return 0;
     }
-    bool read = ReadRows(file, layoutPath);
+    bool read = ReadRows(file, layoutPath, TheBoard());
     std::fclose(file);
     return read && FindRuns() ? 1 : 0;
 }
@@ -483,6 +511,7 @@ std::optional<SlotRef> ChooseSlot() {
 }
 
 int PlaceWord(const SlotRef& slot, const char* word, std::uint32_t* exclusions) {
+    ++CurrentFill().steps;
     int length = SlotLength(slot);
     if (!word || strnlen(word, kMaxWordLength + 1) != static_cast<size_t>(length)) {
         return 0;
@@ -552,7 +581,7 @@ void BuildRepairQueue(const SlotRef& stuck) {
 
 int RepairSearch(int level, bool reopen) {
     SearchState& search = Search();
-    if (level < 0 || level >= search.queueCount || Now() >= Engine().settings.deadline) {
+    if (level < 0 || level >= search.queueCount || MustStop()) {
         return 0;
     }
     if (reopen) {
@@ -623,56 +652,164 @@ void ResetFillEngine() {
     ClearBoard();
     EngineState& engine = Engine();
     engine.settings = FillSettings{};
-    engine.stats = FillStats{};
-    engine.search.used.clear();
+    {
+        std::lock_guard<std::mutex> lock(engine.seeds.mutex);
+        engine.seeds.seeded = false;
+    }
+    FillContext& fill = CurrentFill();
+    fill.stats = FillStats{};
+    fill.seed = 0;
+    fill.cancel = nullptr;
+    fill.stepBudget = UINT64_MAX;
+    fill.search.used.clear();
     ClearQueue();
     ForgetWeights();
 }
 
-int SolveBoard() {
-    EngineState& engine = Engine();
-    SeedOnce();
+namespace {
+
+// One solve of the board read last, within the attempt's deadline and the given number of words
+// tried.
+int SolveWithin(std::int64_t deadlineMs, std::uint64_t stepBudget) {
+    FillContext& fill = CurrentFill();
+    StartStream();
     ShuffleWordLists();
-    engine.search.used.clear();
-    engine.settings.deadline = Now() + engine.settings.timeLimit;
+    fill.search.used.clear();
+    fill.deadlineMs = deadlineMs;
+    fill.steps = 0;
+    fill.stepBudget = stepBudget;
     ForgetWeights();
+    fill.solving = true;
+    int solved = 0;
     for (;;) {
         std::optional<SlotRef> slot = ChooseSlot();
         if (!slot) {
             RestoreEmptiedCells();
-            return 1;
+            solved = 1;
+            break;
         }
-        if (!FillFromSlot(*slot)) {
-            return 0;
+        if (Cancelled() || !FillFromSlot(*slot)) {
+            break;
         }
+    }
+    fill.solving = false;
+    return solved;
+}
+
+// Words tried before the first fresh start of an attempt; about 10 ms of search.
+constexpr std::uint64_t kRestartBaseSteps = 4000;
+
+// The restart schedule 1, 1, 2, 1, 1, 2, 4, 1, 1, 2, ... (index from 1): short runs often, long
+// ones now and then, so a stuck search is left early but a board that needs a long search still
+// gets one.
+std::uint64_t Luby(std::uint64_t i) {
+    for (;;) {
+        std::uint64_t k = 1;
+        while ((std::uint64_t{1} << k) - 1 < i) {
+            ++k;
+        }
+        if ((std::uint64_t{1} << k) - 1 == i) {
+            return std::uint64_t{1} << (k - 1);
+        }
+        i -= (std::uint64_t{1} << (k - 1)) - 1;
     }
 }
 
-int GenerateFill(const char* layoutPath, char* board, unsigned int seed) {
-    EngineState& engine = Engine();
-    engine.settings.seed = seed;
-    engine.stats = FillStats{};
-    bool filled = false;
-    int attempts = 1 + std::max(0, engine.settings.retryCount);
-    for (int attempt = 0; attempt < attempts && layoutPath; ++attempt) {
+enum class AttemptEnd { Filled, Failed, Unreadable };
+
+// One attempt with its own deadline: solves from a fresh read and shuffle, starting afresh each
+// time a solve has tried its share of words, until a solve fills the board, runs out of words to
+// try on its own, or the deadline comes. run goes on through the call's attempts, so a later
+// attempt does not start again with the shortest runs.
+AttemptEnd RunAttempt(const char* layoutPath, FillStats& stats, std::uint64_t& run) {
+    FillContext& fill = CurrentFill();
+    const std::int64_t deadline = NowMs() + std::int64_t{Engine().settings.timeLimit} * 1000;
+    for (;; ++run) {
         if (!ReadBoard(layoutPath)) {
+            return AttemptEnd::Unreadable;
+        }
+        if (SolveWithin(deadline, kRestartBaseSteps * Luby(run))) {
+            return AttemptEnd::Filled;
+        }
+        if (!BudgetSpent() || NowMs() >= deadline || Cancelled()) {
+            ++run;
+            return AttemptEnd::Failed;
+        }
+        ++stats.restarts;
+        fill.stats.restarts = stats.restarts;
+    }
+}
+
+} // namespace
+
+int SolveBoard() {
+    return SolveWithin(NowMs() + std::int64_t{Engine().settings.timeLimit} * 1000, UINT64_MAX);
+}
+
+bool FillBoardSize(const char* layoutPath, int* width, int* height) {
+    std::FILE* file = layoutPath ? std::fopen(layoutPath, "r") : nullptr;
+    if (!file) {
+        return false;
+    }
+    auto board = std::make_unique<Board>();
+    bool read = ReadRows(file, layoutPath, *board);
+    std::fclose(file);
+    if (read && width && height) {
+        *width = board->width;
+        *height = board->height;
+    }
+    return read;
+}
+
+int GenerateFill(const char* layoutPath, char* board, unsigned int seed) {
+    return GenerateFill(layoutPath, board, seed, nullptr);
+}
+
+int GenerateFill(const char* layoutPath, char* board, unsigned int seed,
+                 const std::atomic<bool>* cancel) {
+    return GenerateFill(layoutPath, board, seed, cancel, nullptr);
+}
+
+int GenerateFill(const char* layoutPath, char* board, unsigned int seed,
+                 const std::atomic<bool>* cancel, FillStats* stats) {
+    FillContext& fill = CurrentFill();
+    fill.seed = seed;
+    fill.cancel = cancel;
+    FillStats made;
+    bool filled = false;
+    int attempts = 1 + std::max(0, Engine().settings.retryCount);
+    std::uint64_t run = 1;
+    for (int attempt = 0; attempt < attempts && layoutPath && !Cancelled(); ++attempt) {
+        ++made.attempts;
+        AttemptEnd end = RunAttempt(layoutPath, made, run);
+        if (end == AttemptEnd::Unreadable) {
+            --made.attempts;
             break;
         }
-        ++engine.stats.attempts;
-        if (SolveBoard()) {
-            engine.stats.firstAttemptOk = attempt == 0;
+        if (end == AttemptEnd::Filled) {
+            made.firstAttemptOk = attempt == 0;
             filled = true;
             break;
         }
-        if (engine.settings.debug) {
+        if (Engine().settings.debug) {
             FillErr("Debug: Warning: SolveBoard failed; retrynum=%d\n", attempt);
         }
+    }
+    fill.cancel = nullptr;
+    fill.stepBudget = UINT64_MAX;
+    if (filled) {
+        made.width = fill.board.width;
+        made.height = fill.board.height;
+    }
+    fill.stats = made;
+    if (stats) {
+        *stats = made;
     }
     if (!filled || !board) {
         FillOut("Unable to generate puzzle from %s\n", layoutPath ? layoutPath : "(null)");
         return 0;
     }
-    const Board& state = engine.board;
+    const Board& state = fill.board;
     for (int y = 0; y < state.height; ++y) {
         for (int x = 0; x < state.width; ++x) {
             char c = state.grid[x][y];

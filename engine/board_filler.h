@@ -11,6 +11,11 @@
 // GenerateFill (word_fill.h) writes width x height characters row by row; the game's layouts
 // are 17 x 17.
 
+// GenerateFill with the call's statistics written to stats (when not null); the calling
+// thread's fill context also keeps them (CurrentFill().stats) until its next call.
+int GenerateFill(const char* layoutPath, char* board, unsigned int seed,
+                 const std::atomic<bool>* cancel, FillStats* stats);
+
 int ReadBoard(const char* layoutPath);
 int SolveBoard();
 std::optional<SlotRef> ChooseSlot();
@@ -20,7 +25,8 @@ int QuickFill(const SlotRef& slot);
 void BuildRepairQueue(const SlotRef& stuck);
 int RepairSearch(int level, bool reopen);
 
-// Back to the state at process start: no dictionary, default settings, generator unseeded.
+// Back to the state at process start: no dictionary, default settings, generator unseeded (the
+// calling thread's fill context is cleared; call it while no other thread fills).
 void ResetFillEngine();
 
 // Helpers shared with the tests and tools.

@@ -67,8 +67,129 @@ bool AcceptLine(char* line, size_t length) {
     return true;
 }
 
-WordListRef& MutableLengthList(size_t length) {
+// --- the dictionary shared by every fill ---
+
+// The commonness tier of a word: the last tier mark at or before it in the text; words before any
+// mark, words the layouts added and every word of a list without marks have tier 1.
+int TierOf(const Dictionary& dict, const char* word) {
+    if (dict.tierMarks.empty() || word < dict.text.data() ||
+        word >= dict.text.data() + dict.text.size()) {
+        return 1;
+    }
+    int tier = 1;
+    for (const TierMark& mark : dict.tierMarks) {
+        if (word < mark.from) {
+            break;
+        }
+        tier = mark.tier;
+    }
+    return tier;
+}
+
+// A line "#tier N" (N from 1 to kMaxTier) marks where tier N starts; 0 for any other line.
+int TierMarkOf(const char* line, size_t length) {
+    constexpr char kMark[] = "#tier ";
+    constexpr size_t kMarkLength = sizeof kMark - 1;
+    if (length != kMarkLength + 1 || std::strncmp(line, kMark, kMarkLength) != 0) {
+        return 0;
+    }
+    int tier = line[kMarkLength] - '0';
+    return tier >= 1 && tier <= kMaxTier ? tier : 0;
+}
+
+WordListRef& SharedLengthList(size_t length) {
     WordListRef& list = Engine().dict.lengths[length];
+    if (!list) {
+        list = new_wlist();
+    }
+    return list;
+}
+
+// Most common tier first; a stable sort keeps the reverse file order inside each tier.
+void SortListsByTier() {
+    Dictionary& dict = Engine().dict;
+    if (dict.tierMarks.empty()) {
+        return;
+    }
+    for (WordListRef& list : dict.lengths) {
+        if (WordCount(list) < 2) {
+            continue;
+        }
+        auto begin = list->items->begin();
+        std::stable_sort(begin, begin + list->count, [&dict](const char* a, const char* b) {
+            return TierOf(dict, a) < TierOf(dict, b);
+        });
+    }
+}
+
+// --- this fill's own copy of the lists ---
+
+WordListRef CopyOfList(const WordListRef& list, int length) {
+    auto copy = std::make_shared<wlist>();
+    int count = WordCount(list);
+    copy->capacity = std::max(count, 8);
+    copy->items = std::make_shared<std::vector<const char*>>(static_cast<size_t>(copy->capacity));
+    if (count > 0) {
+        std::copy(list->items->begin(), list->items->begin() + count, copy->items->begin());
+    }
+    copy->count = count;
+    copy->wordLength = length;
+    return copy;
+}
+
+std::vector<int> TierEnds(const Dictionary& dict, const wlist& list) {
+    std::vector<int> ends;
+    int tier = 0;
+    for (int i = 0; i < list.count; ++i) {
+        int next = TierOf(dict, list[i]);
+        if (next != tier && i > 0) {
+            ends.push_back(i);
+        }
+        tier = next;
+    }
+    ends.push_back(list.count);
+    return ends;
+}
+
+void ForgetLetterMatches(WordOrder& words) {
+    for (auto& positions : words.letterMatches) {
+        for (auto& letters : positions) {
+            for (auto& matches : letters) {
+                matches = WordOrder::LetterMatches{};
+            }
+        }
+    }
+}
+
+// Takes a fresh copy of the dictionary's lists when the dictionary changed since the last one
+// (a load, or a word a layout added, on this thread or another). Never inside a solve: the
+// solve keeps the order it shuffled.
+void CopyListsWhenChanged() {
+    FillContext& fill = CurrentFill();
+    Dictionary& dict = Engine().dict;
+    WordOrder& words = fill.words;
+    if (fill.solving || words.copiedVersion == dict.version.load(std::memory_order_acquire)) {
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(dict.mutex);
+        for (size_t n = 0; n < words.lengths.size(); ++n) {
+            words.lengths[n] = CopyOfList(dict.lengths[n], static_cast<int>(n));
+            words.tierEnds[n] = TierEnds(dict, *words.lengths[n]);
+        }
+        words.copiedVersion = dict.version.load(std::memory_order_relaxed);
+    }
+    for (PatternIndex& index : words.index) {
+        index.Clear();
+    }
+    ForgetLetterMatches(words);
+    ++words.order;
+    CountLetters();
+}
+
+WordListRef& MutableLengthList(size_t length) {
+    CopyListsWhenChanged();
+    WordListRef& list = CurrentFill().words.lengths[length];
     if (!list) {
         list = new_wlist();
     }
@@ -77,7 +198,7 @@ WordListRef& MutableLengthList(size_t length) {
 
 // Board lists point into the dictionary text, so they go whenever the text does.
 void ReleaseBoardLists() {
-    Board& board = Engine().board;
+    Board& board = CurrentFill().board;
     for (auto& direction : board.lists) {
         for (auto& column : direction) {
             for (WordListRef& list : column) {
@@ -90,24 +211,14 @@ void ReleaseBoardLists() {
 void ClearDictionary() {
     Dictionary& dict = Engine().dict;
     ReleaseBoardLists();
+    std::lock_guard<std::mutex> lock(dict.mutex);
     for (WordListRef& list : dict.lengths) {
         ReleaseWordList(list);
     }
-    for (PatternIndex& index : dict.index) {
-        index.Clear();
-    }
     std::vector<char>().swap(dict.text);
     dict.extras.clear();
-    std::memset(dict.stats, 0, sizeof dict.stats);
-    dict.countedFrom = {};
-    for (auto& positions : dict.letterMatches) {
-        for (auto& letters : positions) {
-            for (auto& matches : letters) {
-                matches = Dictionary::LetterMatches{};
-            }
-        }
-    }
-    ++dict.order;
+    dict.tierMarks.clear();
+    dict.version.fetch_add(1, std::memory_order_release);
 }
 
 // Reads the whole file; false (with the system's error text printed) when it cannot be read.
@@ -142,8 +253,10 @@ void AddLine(char* line, size_t length) {
         --length;
     }
     line[length] = '\0';
-    if (AcceptLine(line, length)) {
-        add_to_wlist(MutableLengthList(length), line);
+    if (int tier = TierMarkOf(line, length)) {
+        Engine().dict.tierMarks.push_back(TierMark{line, tier});
+    } else if (AcceptLine(line, length)) {
+        add_to_wlist(SharedLengthList(length), line);
     }
 }
 
@@ -165,19 +278,20 @@ void SplitLines(std::vector<char>& text) {
     if (end > 0 || size > 0) {
         AddLine(&text[0], end);
     }
+    auto& marks = Engine().dict.tierMarks;
+    std::reverse(marks.begin(), marks.end()); // found from the last line up
 }
 
 void EnsureIndex(size_t length) {
-    Dictionary& dict = Engine().dict;
+    WordOrder& words = CurrentFill().words;
     const WordListRef& full = MutableLengthList(length);
-    if (full && !dict.index[length].Describes(*full, dict.order)) {
-        dict.index[length].Build(*full, static_cast<int>(length), dict.order);
+    if (full && !words.index[length].Describes(*full, words.order)) {
+        words.index[length].Build(*full, static_cast<int>(length), words.order);
     }
 }
 
 std::vector<const char*>& Scratch() {
-    static std::vector<const char*> words;
-    return words;
+    return CurrentFill().words.scratch;
 }
 
 // A new list holding the words (all of the given length), with the capacity the appends would have
@@ -207,20 +321,20 @@ WordListRef ListOf(const std::vector<const char*>& words, int length) {
 // The list of the full length list's words with the letter at the position, shared with the
 // cache (none when no word has it).
 WordListRef LetterMatchList(size_t length, int position, char letter) {
-    Dictionary& dict = Engine().dict;
+    WordOrder& words = CurrentFill().words;
     EnsureIndex(length);
-    auto& cached = dict.letterMatches[length][position][letter - 'a'];
-    if (!cached.words || cached.order != dict.order) {
+    auto& cached = words.letterMatches[length][position][letter - 'a'];
+    if (!cached.words || cached.order != words.order) {
         char pattern[kMaxWordLength + 1];
         std::memset(pattern, '?', length);
         pattern[length] = '\0';
         pattern[position] = letter;
         std::vector<const char*>& matches = Scratch();
         matches.clear();
-        const WordListRef& full = dict.lengths[length];
-        dict.index[length].Collect(pattern, full->count, *full, matches);
+        const WordListRef& full = words.lengths[length];
+        words.index[length].Collect(pattern, full->count, *full, matches);
         cached.words = std::make_shared<std::vector<const char*>>(matches);
-        cached.order = dict.order;
+        cached.order = words.order;
     }
     if (cached.words->empty()) {
         return nullptr;
@@ -252,17 +366,30 @@ WordListRef PrivateCopy(const wlist& list) {
     }
 }
 
+// Shuffles items [begin, end) with the fill's generator.
+void ShuffleRange(std::vector<const char*>& items, int begin, int end, EngineRandom& random) {
+    auto count = static_cast<std::uint32_t>(end - begin);
+    for (std::uint32_t j = 0; j < count; ++j) {
+        std::swap(items[begin + j], items[begin + random() % count]);
+    }
+}
+
 } // namespace
 
 int LoadWordList(const char* path) {
     ClearDictionary();
     Dictionary& dict = Engine().dict;
-    if (!path || !ReadWholeFile(path, dict.text)) {
-        std::vector<char>().swap(dict.text);
-        FillOut("Unable to load dictionary %s\n", path ? path : "(null)");
-        return 0;
+    {
+        std::lock_guard<std::mutex> lock(dict.mutex);
+        if (!path || !ReadWholeFile(path, dict.text)) {
+            std::vector<char>().swap(dict.text);
+            FillOut("Unable to load dictionary %s\n", path ? path : "(null)");
+            return 0;
+        }
+        SplitLines(dict.text);
+        SortListsByTier();
+        dict.version.fetch_add(1, std::memory_order_release);
     }
-    SplitLines(dict.text);
     return 1;
 }
 
@@ -270,19 +397,38 @@ void FreeWordList() {
     ClearDictionary();
 }
 
+int WordTier(const char* word) {
+    return word ? TierOf(Engine().dict, word) : 1;
+}
+
 const WordListRef& DictionaryList(int length) {
     return MutableLengthList(static_cast<size_t>(std::clamp(length, 0, kMaxWordLength)));
 }
 
+// Fills on other threads may be reading the lists: the word goes in under the lock, and the
+// version bump makes every fill context copy the lists again before its next fill, so the word
+// is there for later fills everywhere. It joins the most common tier (it is a layout's own word).
 const char* AddDictionaryWord(const char* word) {
     std::string copy = word ? word : "";
     if (!AcceptLine(copy.data(), copy.size())) {
         return nullptr;
     }
     Dictionary& dict = Engine().dict;
-    dict.extras.push_back(std::move(copy));
-    const char* stored = dict.extras.back().c_str();
-    add_to_wlist(MutableLengthList(dict.extras.back().size()), stored);
+    const char* stored = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(dict.mutex);
+        dict.extras.push_back(std::move(copy));
+        stored = dict.extras.back().c_str();
+        const WordListRef& list = SharedLengthList(dict.extras.back().size());
+        add_to_wlist(list, stored);
+        auto begin = list->items->begin();
+        auto end = begin + list->count;
+        auto firstRare = std::partition_point(
+            begin, end - 1, [&dict](const char* w) { return TierOf(dict, w) <= 1; });
+        std::rotate(firstRare, end - 1, end);
+        dict.version.fetch_add(1, std::memory_order_release);
+    }
+    CopyListsWhenChanged();
     return stored;
 }
 
@@ -317,7 +463,7 @@ WordListRef MatchPattern(const char* pattern, const WordListRef& source) {
     }
     if (readsFullList && from->count <= full->count) {
         EnsureIndex(length);
-        Engine().dict.index[length].Collect(pattern, from->count, *full, matches);
+        CurrentFill().words.index[length].Collect(pattern, from->count, *full, matches);
     } else {
         const char* const* words = from->items->data();
         bool sameLength = from->wordLength == static_cast<int>(length);
@@ -343,64 +489,55 @@ int CountDictionaryMatches(const char* pattern) {
         return full->count;
     }
     EnsureIndex(length);
-    return Engine().dict.index[length].Count(pattern, full->count);
-}
-
-static std::array<std::pair<const void*, int>, kMaxWordLength + 1> ListShapes() {
-    std::array<std::pair<const void*, int>, kMaxWordLength + 1> shapes{};
-    const Dictionary& dict = Engine().dict;
-    for (size_t n = 0; n < shapes.size(); ++n) {
-        const WordListRef& list = dict.lengths[n];
-        shapes[n] = {list ? list->items.get() : nullptr, WordCount(list)};
-    }
-    return shapes;
+    return CurrentFill().words.index[length].Count(pattern, full->count);
 }
 
 void CountLetters() {
-    Dictionary& dict = Engine().dict;
-    dict.countedFrom = ListShapes();
-    std::memset(dict.stats, 0, sizeof dict.stats);
+    CopyListsWhenChanged(); // returns at once when called from there
+    WordOrder& words = CurrentFill().words;
+    std::memset(words.stats, 0, sizeof words.stats);
     for (int n = 1; n <= kMaxWordLength; ++n) {
-        const WordListRef& list = dict.lengths[static_cast<size_t>(n)];
+        const WordListRef& list = words.lengths[static_cast<size_t>(n)];
         for (int i = 0; i < WordCount(list); ++i) {
             const char* word = (*list)[i];
             for (int p = 0; p < n && word[p]; ++p) {
                 int letter = word[p] - 'a';
                 if (letter >= 0 && letter < 26) {
-                    ++dict.stats[n][p][letter];
+                    ++words.stats[n][p][letter];
                 }
             }
         }
     }
 }
 
+// The statistics are counted when the lists are copied; reordering does not change them.
 void ShuffleWordLists() {
-    EngineState& engine = Engine();
-    for (WordListRef& list : engine.dict.lengths) {
+    CopyListsWhenChanged();
+    FillContext& fill = CurrentFill();
+    WordOrder& words = fill.words;
+    for (size_t n = 0; n < words.lengths.size(); ++n) {
+        WordListRef& list = words.lengths[n];
         if (WordCount(list) == 0) {
             continue;
         }
-        auto& items = *list->items;
-        auto count = static_cast<std::uint32_t>(list->count);
-        for (std::uint32_t j = 0; j < count; ++j) {
-            std::swap(items[j], items[engine.random() % count]);
+        int begin = 0;
+        for (int end : words.tierEnds[n]) {
+            ShuffleRange(*list->items, begin, std::min(end, list->count), fill.random);
+            begin = end;
         }
     }
-    ++engine.dict.order;
-    if (engine.dict.countedFrom != ListShapes()) {
-        CountLetters();
-    }
+    ++words.order;
 }
 
 std::uint32_t CrossingLetterRow(const WordListRef& crossing, int position, std::int16_t row[26]) {
     std::fill(row, row + 26, std::int16_t{0});
     if (WordCount(crossing) > 0 && position >= 0 && position < kMaxWordLength) {
         size_t length = strnlen((*crossing)[0], kMaxWordLength + 1);
-        const Dictionary& dict = Engine().dict;
+        const WordOrder& words = CurrentFill().words;
         if (length <= static_cast<size_t>(kMaxWordLength) &&
-            static_cast<size_t>(position) < length && SameItems(crossing, dict.lengths[length])) {
+            static_cast<size_t>(position) < length && SameItems(crossing, words.lengths[length])) {
             for (int c = 0; c < 26; ++c) {
-                row[c] = Saturate16(dict.stats[length][position][c]);
+                row[c] = Saturate16(words.stats[length][position][c]);
             }
         } else {
             for (int i = 0; i < crossing->count; ++i) {
@@ -439,6 +576,8 @@ std::int32_t ScoreWord(const char* word, const std::int16_t table[][26]) {
     return static_cast<std::int32_t>(score);
 }
 
+// Common words first: the candidates are ranked by tier, and by score inside a tier, so a rare
+// word comes up only where no common one fits the crossings as well.
 WordListRef PrepareCandidates(const WordListRef& list) {
     if (WordCount(list) < 2) {
         return list;
@@ -450,16 +589,24 @@ WordListRef PrepareCandidates(const WordListRef& list) {
     if (candidates->sharedItems) {
         TakePrivateItems(*candidates); // sorted in place, but the cache must keep its order
     }
-    const auto& table = Engine().search.letterTable;
+    const auto& table = CurrentFill().search.letterTable;
+    const Dictionary& dict = Engine().dict;
     int sorted = std::min(candidates->count, kSortedCandidates);
-    std::pair<std::int32_t, const char*> scored[kSortedCandidates];
+    struct Ranked {
+        int tier;
+        std::int32_t score;
+        const char* word;
+    };
+    Ranked ranked[kSortedCandidates];
     for (int i = 0; i < sorted; ++i) {
-        scored[i] = {ScoreWord((*candidates)[i], table), (*candidates)[i]};
+        const char* word = (*candidates)[i];
+        ranked[i] = {TierOf(dict, word), ScoreWord(word, table), word};
     }
-    std::stable_sort(scored, scored + sorted,
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(ranked, ranked + sorted, [](const Ranked& a, const Ranked& b) {
+        return a.tier != b.tier ? a.tier < b.tier : a.score > b.score;
+    });
     for (int i = 0; i < sorted; ++i) {
-        (*candidates->items)[static_cast<size_t>(i)] = scored[i].second;
+        (*candidates->items)[static_cast<size_t>(i)] = ranked[i].word;
     }
     return candidates;
 }

@@ -13,6 +13,10 @@ const WordListRef& DictionaryList(int length);
 // stored copy, or null when the word was rejected.
 const char* AddDictionaryWord(const char* word);
 
+// The commonness tier of a dictionary word (1 the most common; 1 for every word of a list
+// without "#tier N" marks and for words a layout added).
+int WordTier(const char* word);
+
 // The words of source (or of the length list of the pattern's length) that fit the pattern,
 // where "?" stands for any letter; none when no word fits.
 WordListRef MatchPattern(const char* pattern, const WordListRef& source);
@@ -21,8 +25,8 @@ int CountDictionaryMatches(const char* pattern);
 
 // Rebuilds the letter statistics from the length lists.
 void CountLetters();
-// Shuffles every length list with the engine's generator, then recounts the statistics (the
-// counts of a list whose words did not change are kept: reordering does not change them).
+// Shuffles this fill's copy of every length list with its generator, each tier on its own, so
+// the most common words stay first.
 void ShuffleWordLists();
 
 // Fills row with the per-letter counts at position of the crossing list's words; returns the
@@ -31,6 +35,6 @@ std::uint32_t CrossingLetterRow(const WordListRef& crossing, int position, std::
 // Product over the word's positions of the table's count for its letter; 0 when any count is
 // 0, 2147483647 once the product overflows.
 std::int32_t ScoreWord(const char* word, const std::int16_t table[][26]);
-// The list to iterate for a slot: its first 100 words sorted by descending score with the
-// engine's letter table (a private copy when the list is shared).
+// The list to iterate for a slot: its first 100 words sorted by tier (most common first), then
+// by descending score with the fill's letter table (a private copy when the list is shared).
 WordListRef PrepareCandidates(const WordListRef& list);

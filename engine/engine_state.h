@@ -1,11 +1,15 @@
 #pragma once
-// The word-fill engine's one process-wide state: the dictionary, the settings and the board.
-// Single-threaded; only the game's main thread uses it.
+// The word-fill engine's state. The dictionary and the settings are shared by the whole process
+// and only read while fills run; everything a fill changes (its own order of the word lists, the
+// board, the search, its statistics and generator) lives in a fill context that belongs to one
+// thread, so fills on two threads never touch the same mutable data.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +23,8 @@ constexpr int kMaxUsedWords = 500;
 constexpr int kMaxQueuedSlots = 400;
 constexpr int kAcross = 1;
 constexpr int kDown = 0;
+// Commonness tiers of the word list: 1 the most common words, kMaxTier the rarest.
+constexpr int kMaxTier = 9;
 
 // A slot: the first cell of a run and its direction (1 across, 0 down).
 struct SlotRef {
@@ -28,10 +34,33 @@ struct SlotRef {
     bool operator==(const SlotRef&) const = default;
 };
 
+// Where a commonness tier starts in the dictionary text: every word from there on (up to the next
+// mark) has that tier.
+struct TierMark {
+    const char* from = nullptr;
+    int tier = 1;
+};
+
+// The words of the process, loaded once at start-up. While fills run it only changes through
+// AddDictionaryWord, which holds mutex and then bumps version so that every fill context takes a
+// fresh copy of the lists before its next fill.
 struct Dictionary {
-    std::array<WordListRef, kMaxWordLength + 1> lengths; // list n holds the words of n letters
-    std::vector<char> text;         // the whole file; accepted words are zero-terminated in place
-    std::deque<std::string> extras; // private copies of complete layout words the file lacked
+    // List n holds the words of n letters: the most common tier first, and within a tier in
+    // reverse file order.
+    std::array<WordListRef, kMaxWordLength + 1> lengths;
+    std::vector<char> text;          // the whole file; accepted words are zero-terminated in place
+    std::deque<std::string> extras;  // private copies of complete layout words the file lacked
+    std::vector<TierMark> tierMarks; // in text order; none for a list without tiers
+    std::atomic<std::uint64_t> version{1};
+    std::mutex mutex; // held while lengths or extras change, and while a fill copies lengths
+};
+
+// One fill's own order of the dictionary's length lists and what is derived from that order.
+struct WordOrder {
+    std::array<WordListRef, kMaxWordLength + 1> lengths;
+    // Per length list, where each tier's words end (the lists keep tiers in ascending order, so a
+    // shuffle stays inside these bounds).
+    std::array<std::vector<int>, kMaxWordLength + 1> tierEnds;
     std::int32_t stats[kMaxWordLength + 1][kMaxWordLength][26] = {};
     std::array<PatternIndex, kMaxWordLength + 1> index;
     // [length][position][letter]: the words of the length list (in its current order) with that
@@ -41,10 +70,9 @@ struct Dictionary {
         std::uint64_t order = 0;
     };
     LetterMatches letterMatches[kMaxWordLength + 1][kMaxWordLength][26];
-    std::uint64_t order = 0; // bumped whenever the length lists are reordered or replaced
-    // What the statistics were counted from (items array and count of each length list):
-    // a shuffle only reorders words, so the counts stay right until the words change.
-    std::array<std::pair<const void*, int>, kMaxWordLength + 1> countedFrom{};
+    std::uint64_t order = 1;          // bumped whenever the length lists are reordered or replaced
+    std::uint64_t copiedVersion = 0;  // the dictionary version the lists were copied from
+    std::vector<const char*> scratch; // matches being collected
 };
 
 struct Board {
@@ -65,13 +93,11 @@ struct SlotWeight {
     int weight = -1;
 };
 
+// How the engine runs; set before fills start (the tools and tests change them), then only read.
 struct FillSettings {
-    unsigned int seed = 0;
-    bool seeded = false;
     bool debug = false;
     int retryCount = 5;
-    int timeLimit = 3;
-    std::int64_t deadline = 0;
+    int timeLimit = 3; // seconds allowed for one attempt
 };
 
 struct SearchState {
@@ -85,22 +111,25 @@ struct SearchState {
     bool queued[2][kBoardSize][kBoardSize] = {}; // [dir][x][y] the slot is in the queue
 };
 
-// What the last GenerateFill call did, for the command-line tools.
+// What one GenerateFill call did, for the command-line tools.
 struct FillStats {
-    int attempts = 0;            // SolveBoard runs
-    bool firstAttemptOk = false; // the first SolveBoard succeeded
+    int attempts = 0;            // attempts started (each with its own deadline)
+    int restarts = 0;            // fresh starts inside attempts after a spent search budget
+    bool firstAttemptOk = false; // the first attempt succeeded
+    int width = 0;               // of the board written
+    int height = 0;
 };
 
-// The engine's own generator. Each solve shuffles every length list, one draw per word (some
-// 60 000 draws), so the draw must be cheap: a 64-bit counter stepped by a fixed odd constant and
-// mixed into 32 well-spread bits.
+// The engine's own generator. Each solve shuffles the length lists, one draw per word, so the
+// draw must be cheap: a 64-bit counter stepped by a fixed odd constant and mixed into 32
+// well-spread bits.
 class EngineRandom {
 public:
     using result_type = std::uint32_t;
     static constexpr result_type min() { return 0; }
     static constexpr result_type max() { return 0xffffffffu; }
 
-    void seed(std::uint32_t value) { state_ = value; }
+    void seed(std::uint64_t value) { state_ = value; }
     result_type operator()() {
         state_ += 0x9e3779b97f4a7c15ULL;
         std::uint64_t z = state_;
@@ -113,17 +142,39 @@ private:
     std::uint64_t state_ = 0;
 };
 
-struct EngineState {
-    Dictionary dict;
-    FillSettings settings;
-    SearchState search;
-    Board board;
-    FillStats stats;
+// The process's sequence of generator streams: the first solve seeds it, and every solve (on any
+// thread) takes the next stream from it, so one thread's run of calls repeats for the same seed.
+struct SeedSequence {
+    std::mutex mutex;
+    bool seeded = false;
     EngineRandom random;
 };
 
-// The one engine state of the process (a plain global: it is used on every step of the search).
+// Everything one fill changes. Each thread has its own (see CurrentFill).
+struct FillContext {
+    WordOrder words;
+    Board board;
+    SearchState search;
+    FillStats stats;
+    EngineRandom random;
+    unsigned int seed = 0;                     // the seed given to the running call
+    std::int64_t deadlineMs = 0;               // monotonic clock; the attempt gives up there
+    const std::atomic<bool>* cancel = nullptr; // the running call gives up once it is true
+    std::uint64_t steps = 0;                   // words tried by the running solve
+    std::uint64_t stepBudget = UINT64_MAX;     // the solve gives up after this many
+    bool solving = false; // inside SolveBoard: the word order stays as the solve shuffled it
+};
+
+struct EngineState {
+    Dictionary dict;
+    FillSettings settings;
+    SeedSequence seeds;
+};
+
+// The one shared engine state of the process.
 extern EngineState g_engineState;
 inline EngineState& Engine() {
     return g_engineState;
 }
+// The calling thread's fill context.
+FillContext& CurrentFill();

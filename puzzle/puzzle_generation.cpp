@@ -38,13 +38,21 @@ constexpr int TemplateCount = 10;
 
 using Board = std::array<char, kFillBufferSize>;
 
-// Copies an engine board into the cells. Returns whether it held an unfilled cell ("?").
-bool CopyBoard(TCrossword& grid, const Board& board) {
+// Copies an engine board into the cells. The engine writes its rows as wide as the layout's rows,
+// so a narrower layout is read with that width; cells beyond the engine's board are empty ones.
+// Returns whether it held an unfilled cell ("?"), or the board's size cannot be known.
+bool CopyBoard(TCrossword& grid, const Board& board, const std::string& layoutPath) {
+    int width = 0;
+    int height = 0;
+    if (!FillBoardSize(layoutPath.c_str(), &width, &height)) {
+        return true;
+    }
     bool unfilled = false;
     for (int y = 1; y <= grid::Inner; ++y) {
         std::string row;
         for (int x = 1; x <= grid::Inner; ++x) {
-            char ch = board[(y - 1) * grid::Inner + (x - 1)];
+            const bool onBoard = x <= width && y <= height;
+            char ch = onBoard ? board[static_cast<size_t>((y - 1) * width + (x - 1))] : '.';
             row += ch;
             if (ch != '#') {
                 grid.Cells[x][y]->CorrectLetter = std::string(1, ch);
@@ -93,7 +101,7 @@ bool GenerationAttempt(TCrossword& grid, const std::string& layoutPath, Board& b
             return false;
         }
         grid.ClearWordsList();
-        if (CopyBoard(grid, board)) {
+        if (CopyBoard(grid, board, layoutPath)) {
             unfilled = true;
         }
         for (const WordPtr& word : grid.Words) {

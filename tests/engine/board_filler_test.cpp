@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <random>
 #include <set>
@@ -126,7 +127,7 @@ TEST_F(FillerTest, DictionaryWithoutSingleLettersCannotFillOneCellRuns) {
     EXPECT_EQ(GenerateFill(path.c_str(), buffer, 1), 0);
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(out, "no words for ? at 0 0 down\nUnable to generate puzzle from " + path + "\n");
-    EXPECT_EQ(Engine().stats.attempts, 0); // a failed read ends the call at once
+    EXPECT_EQ(CurrentFill().stats.attempts, 0); // a failed read ends the call at once
 }
 
 TEST_F(FillerTest, FirstSolveSeedsTheGeneratorOnce) {
@@ -158,8 +159,8 @@ TEST_F(FillerTest, FailedAttemptsLeaveTheBufferUntouched) {
     EXPECT_EQ(GenerateFill(path.c_str(), buffer, 9), 0);
     std::string out = testing::internal::GetCapturedStdout();
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Engine().stats.attempts, 6);
-    EXPECT_FALSE(Engine().stats.firstAttemptOk);
+    EXPECT_EQ(CurrentFill().stats.attempts, 6);
+    EXPECT_FALSE(CurrentFill().stats.firstAttemptOk);
     for (int attempt = 0; attempt < 6; ++attempt) {
         EXPECT_NE(err.find("Debug: Warning: SolveBoard failed; retrynum=" +
                            std::to_string(attempt) + "\n"),
@@ -170,19 +171,46 @@ TEST_F(FillerTest, FailedAttemptsLeaveTheBufferUntouched) {
     EXPECT_EQ(std::string(buffer, sizeof buffer), std::string(sizeof buffer, '*'));
 }
 
+TEST_F(FillerTest, CancelledCallGivesUpAndLeavesTheBufferUntouched) {
+    std::vector<std::string> words = Letters();
+    for (const char* word : {"cat", "cow", "owl", "tea", "ate", "wet", "two", "act"}) {
+        words.push_back(word);
+    }
+    LoadWords(words);
+    std::string path = Layout({"   ", "   ", "   "});
+    char buffer[kFillBufferSize];
+    std::memset(buffer, '*', sizeof buffer);
+    std::atomic<bool> cancel{true};
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(GenerateFill(path.c_str(), buffer, 5, &cancel), 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(std::string(buffer, sizeof buffer), std::string(sizeof buffer, '*'));
+
+    // A flag that stays false changes nothing: the same seed in a fresh engine gives the board
+    // of the call without one.
+    cancel = false;
+    ResetFillEngine();
+    LoadWords(words);
+    ASSERT_EQ(GenerateFill(path.c_str(), buffer, 5, &cancel), 1);
+    std::vector<std::string> withFlag = Rows(buffer, 3, 3);
+    ResetFillEngine();
+    LoadWords(words);
+    EXPECT_EQ(Fill(path, 3, 3, 5), withFlag);
+}
+
 TEST_F(FillerTest, ReachedDeadlineFailsTheRepairSearch) {
     LoadWords({"abc", "bcd", "cde"});
     std::string path = Layout({"   ", "   ", "   "});
     Engine().settings.timeLimit = 0;
     ASSERT_EQ(ReadBoard(path.c_str()), 1);
     BuildRepairQueue(SlotRef{0, 0, kAcross});
-    Engine().settings.deadline = 0;
-    EXPECT_EQ(RepairSearch(Engine().search.queueCount - 1, true), 0);
+    CurrentFill().deadlineMs = 0;
+    EXPECT_EQ(RepairSearch(CurrentFill().search.queueCount - 1, true), 0);
     testing::internal::CaptureStdout();
     char buffer[kFillBufferSize];
     EXPECT_EQ(GenerateFill(path.c_str(), buffer, 3), 0);
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(Engine().stats.attempts, 6);
+    EXPECT_EQ(CurrentFill().stats.attempts, 6);
 }
 
 TEST_F(FillerTest, ChoosesTheOpenSlotWithFewestFittingWords) {
@@ -223,7 +251,7 @@ TEST_F(FillerTest, PlaceWordChecksCrossingsAndLearnsDeadLetters) {
     EXPECT_EQ(PlaceWord(top, "tab", exclusions), 0); // no "t?" word either
     ASSERT_EQ(PlaceWord(top, "bat", exclusions), 0); // "b?" has no word... only "ab"
     ASSERT_EQ(PlaceWord(top, "ab", exclusions), 0);  // wrong length
-    Engine().search.used.push_back(DictionaryList(3)->operator[](0));
+    CurrentFill().search.used.push_back(DictionaryList(3)->operator[](0));
     EXPECT_EQ(PlaceWord(top, (*DictionaryList(3))[0], nullptr), 0); // already used
 }
 
@@ -236,7 +264,7 @@ TEST_F(FillerTest, QuickFillTakesTheFirstWordThatFits) {
     char pattern[18];
     ReadSlotPattern(top, pattern);
     EXPECT_STREQ(pattern, "bad"); // "cat" (first in list order) has no "c?" crossing
-    EXPECT_EQ(Engine().search.used.size(), 1u);
+    EXPECT_EQ(CurrentFill().search.used.size(), 1u);
     SlotRef down{0, 0, kDown};
     EXPECT_EQ(ListWords(SlotList(down)), (std::vector<std::string>{"ba"}));
 }
@@ -253,7 +281,7 @@ TEST_F(FillerTest, RepairQueueCollectsCompleteCrossingsLargestListFirst) {
     ASSERT_EQ(PlaceWord(SlotRef{0, 0, kDown}, "abc", nullptr), 1);
     ASSERT_EQ(PlaceWord(SlotRef{2, 0, kDown}, "cde", nullptr), 1);
     BuildRepairQueue(SlotRef{0, 2, kAcross});
-    const SearchState& search = Engine().search;
+    const SearchState& search = CurrentFill().search;
     ASSERT_GE(search.queueCount, 3);
     EXPECT_EQ(search.queue[0], (SlotRef{0, 2, kAcross}));
     std::set<std::pair<int, int>> queued{{search.queue[1].x, search.queue[1].dir},
@@ -399,6 +427,46 @@ TEST_F(FillerTest, RandomFilesNeverBreakTheReaders) {
             EXPECT_TRUE(filled == 0 || filled == 1);
         }
     }
+}
+
+// Rare words only where the grid needs them: a slot any word fits always gets a common one.
+TEST_F(FillerTest, CommonWordsAreChosenWhereTheyFit) {
+    std::vector<std::string> words = Letters();
+    for (const char* word : {"cat", "dog", "#tier 5", "yak", "gnu", "emu", "owl", "zzz"}) {
+        words.push_back(word);
+    }
+    LoadWords(words);
+    std::string path = Layout({"   ", "...", "   "});
+    for (unsigned int seed = 1; seed <= 20; ++seed) {
+        ResetFillEngine();
+        LoadWords(words);
+        std::vector<std::string> rows = Fill(path, 3, 3, seed);
+        ASSERT_EQ(rows.size(), 3u);
+        std::set<std::string> across{rows[0], rows[2]};
+        EXPECT_EQ(across, (std::set<std::string>{"CAT", "DOG"})) << seed;
+    }
+}
+
+// The tools read what a call did from the call itself, not from state another call may change.
+TEST_F(FillerTest, EachCallReportsItsOwnStatistics) {
+    std::vector<std::string> words = Letters();
+    for (const char* word : {"cat", "cow", "owl", "tea", "ate", "wet", "two", "act"}) {
+        words.push_back(word);
+    }
+    LoadWords(words);
+    char buffer[kFillBufferSize];
+    FillStats filled;
+    std::string path = Layout({"    ", " ...", " ...", " ..."}, "four.layout");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(GenerateFill(path.c_str(), buffer, 4, nullptr, &filled), 0); // no four-letter word
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(filled.attempts, 0); // the layout cannot be read: no attempt starts
+    path = Layout({"   ", "...", "   "}, "two.layout");
+    ASSERT_EQ(GenerateFill(path.c_str(), buffer, 4, nullptr, &filled), 1);
+    EXPECT_EQ(filled.attempts, 1);
+    EXPECT_TRUE(filled.firstAttemptOk);
+    EXPECT_EQ(filled.width, 3);
+    EXPECT_EQ(filled.height, 3);
 }
 
 } // namespace

@@ -105,7 +105,7 @@ TEST_F(DictionaryTest, WritingToAOneLetterMatchLeavesLaterMatchesAlone) {
     std::vector<std::string> expected = ListWords(second);
     EXPECT_EQ(expected, (std::vector<std::string>{"cut", "cot", "cat"}));
     add_to_wlist(first, "cab");
-    auto& table = Engine().search.letterTable;
+    auto& table = CurrentFill().search.letterTable;
     std::memset(table, 0, sizeof table);
     table[0]['c' - 'a'] = 1;
     table[1]['a' - 'a'] = 9;
@@ -155,7 +155,7 @@ TEST_F(DictionaryTest, IndexedMatchingAgreesWithAPlainScan) {
 TEST_F(DictionaryTest, CountsLettersPerLengthAndPosition) {
     LoadWords({"cat", "cot", "dog", "ox"});
     CountLetters();
-    const auto& stats = Engine().dict.stats;
+    const auto& stats = CurrentFill().words.stats;
     EXPECT_EQ(stats[3][0]['c' - 'a'], 2);
     EXPECT_EQ(stats[3][1]['o' - 'a'], 2);
     EXPECT_EQ(stats[3][2]['t' - 'a'], 2);
@@ -167,7 +167,7 @@ TEST_F(DictionaryTest, CountsLettersPerLengthAndPosition) {
 TEST_F(DictionaryTest, StatisticsFollowTheWordsThroughShufflesAndAdditions) {
     LoadWords({"cat", "cot", "dog"});
     ShuffleWordLists();
-    const auto& stats = Engine().dict.stats;
+    const auto& stats = CurrentFill().words.stats;
     EXPECT_EQ(stats[3][0]['c' - 'a'], 2);
     ShuffleWordLists();
     EXPECT_EQ(stats[3][0]['c' - 'a'], 2);
@@ -223,7 +223,7 @@ TEST_F(DictionaryTest, PreparedCandidatesSortTheFirstHundredByScore) {
                         static_cast<char>('a' + i / 26) + "z");
     }
     LoadWords(words);
-    auto& table = Engine().search.letterTable;
+    auto& table = CurrentFill().search.letterTable;
     std::memset(table, 0, sizeof table);
     for (int c = 0; c < 26; ++c) {
         table[0][c] = static_cast<std::int16_t>(c + 1);
@@ -259,7 +259,7 @@ TEST_F(DictionaryTest, ShuffleKeepsEveryWord) {
     }
     LoadWords(words);
     std::vector<std::string> before = ListWords(DictionaryList(4));
-    Engine().random.seed(3);
+    CurrentFill().random.seed(3);
     ShuffleWordLists();
     std::vector<std::string> after = ListWords(DictionaryList(4));
     EXPECT_NE(after, before);
@@ -276,6 +276,74 @@ TEST_F(DictionaryTest, AddedWordsGoThroughTheLoadFilter) {
     EXPECT_EQ(AddDictionaryWord("e-mu"), nullptr);
     EXPECT_EQ(ListWords(DictionaryList(3)), (std::vector<std::string>{"cat", "emu"}));
     EXPECT_EQ(ListWords(MatchPattern("e??", nullptr)), (std::vector<std::string>{"emu"}));
+}
+
+// A word added after a pattern was matched is offered the next time that pattern is matched:
+// a remembered match must not hide it.
+TEST_F(DictionaryTest, AddedWordJoinsPatternsMatchedBefore) {
+    LoadWords({"cat", "cot", "dog"});
+    ASSERT_EQ(ListWords(MatchPattern("c??", nullptr)), (std::vector<std::string>{"cot", "cat"}));
+    ASSERT_EQ(ListWords(MatchPattern("??t", nullptr)), (std::vector<std::string>{"cot", "cat"}));
+    ASSERT_NE(AddDictionaryWord("cut"), nullptr);
+    EXPECT_EQ(ListWords(MatchPattern("c??", nullptr)),
+              (std::vector<std::string>{"cot", "cat", "cut"}));
+    EXPECT_EQ(ListWords(MatchPattern("??t", nullptr)),
+              (std::vector<std::string>{"cot", "cat", "cut"}));
+    EXPECT_EQ(CountDictionaryMatches("c?t"), 3);
+}
+
+// The word list may mark commonness tiers: "#tier N" gives the words after it tier N; words
+// before any mark are tier 1; other lines starting with "#" are no words.
+TEST_F(DictionaryTest, TierMarksGiveWordsTheirTierAndCommonWordsComeFirst) {
+    LoadWords({"cat", "dog", "#tier 2", "emu", "gnu", "# a note", "#tier 3", "yak", "#tier 12",
+               "zebu", "owl"});
+    struct Case {
+        const char* word;
+        int tier;
+    };
+    for (const Case& c : {Case{"cat", 1}, Case{"dog", 1}, Case{"emu", 2}, Case{"gnu", 2},
+                          Case{"yak", 3}, Case{"owl", 3}, Case{"zebu", 3}}) {
+        WordListRef match = MatchPattern(c.word, nullptr);
+        ASSERT_EQ(WordCount(match), 1) << c.word;
+        EXPECT_EQ(WordTier((*match)[0]), c.tier) << c.word; // "#tier 12" is no mark
+    }
+    // Most common tier first, reverse file order inside a tier.
+    EXPECT_EQ(ListWords(DictionaryList(3)),
+              (std::vector<std::string>{"dog", "cat", "gnu", "emu", "owl", "yak"}));
+    EXPECT_EQ(WordTier("cat"), 1); // not a dictionary entry
+}
+
+TEST_F(DictionaryTest, ShuffleMixesEachTierButKeepsTheirOrder) {
+    std::vector<std::string> lines;
+    for (int tier = 1; tier <= 3; ++tier) {
+        lines.push_back("#tier " + std::to_string(tier));
+        for (int i = 0; i < 40; ++i) {
+            lines.push_back(std::string(1, static_cast<char>('a' + tier)) +
+                            static_cast<char>('a' + i % 26) + static_cast<char>('a' + i / 26));
+        }
+    }
+    LoadWords(lines);
+    std::vector<std::string> before = ListWords(DictionaryList(3));
+    CurrentFill().random.seed(11);
+    ShuffleWordLists();
+    std::vector<std::string> after = ListWords(DictionaryList(3));
+    EXPECT_NE(after, before);
+    for (size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i][0], 'b' + static_cast<int>(i / 40)) << i;
+    }
+}
+
+TEST_F(DictionaryTest, CandidatesRankByTierBeforeScore) {
+    LoadWords({"bat", "#tier 2", "cat", "#tier 4", "hat"});
+    auto& table = CurrentFill().search.letterTable;
+    std::memset(table, 0, sizeof table);
+    table[0]['b' - 'a'] = 1;
+    table[0]['c' - 'a'] = 5;
+    table[0]['h' - 'a'] = 9;
+    table[1]['a' - 'a'] = 1;
+    table[2]['t' - 'a'] = 1;
+    WordListRef candidates = PrepareCandidates(MatchPattern("?at", nullptr));
+    EXPECT_EQ(ListWords(candidates), (std::vector<std::string>{"bat", "cat", "hat"}));
 }
 
 } // namespace

@@ -94,7 +94,7 @@ TEST_F(GenerationTest, ARepeatedWordIsRefusedUntilTheBoundThenNothingIsKept) {
 
     EXPECT_EQ(result, 2);
     // The engine did fill the board: the refusal was ours.
-    EXPECT_TRUE(Engine().stats.firstAttemptOk);
+    EXPECT_TRUE(CurrentFill().stats.firstAttemptOk);
     if (DebugLogEnabled()) {
         EXPECT_EQ(Count(log, "Attempting generation."), 10u);
         EXPECT_EQ(Count(log, "Duplicate!"), 10u);
@@ -113,6 +113,26 @@ TEST_F(GenerationTest, TwoDifferentWordsAreAccepted) {
     ASSERT_EQ(grid->Words.size(), 2u);
     EXPECT_EQ(grid->Words[0]->CorrectWord, "CAT");
     EXPECT_EQ(grid->Words[1]->CorrectWord, "DOG");
+}
+
+// A layout narrower than 17 columns: the engine writes its board with rows as wide as the
+// layout's, and the letters must still land in the cells they were chosen for.
+TEST_F(GenerationTest, ANarrowLayoutPutsEveryLetterInItsOwnCell) {
+    UseWords("CAT\nDOG\n");
+    const std::string path = Folder.File("narrow.layout");
+    std::ofstream(path, std::ios::binary) << "Lattice Marquee Layout\r\n-\r\n   \r\n...\r\n   \r\n";
+    grid->LoadLayout(path);
+    ASSERT_EQ(grid->GeneratePuzzle(path), 0);
+    ASSERT_EQ(grid->Words.size(), 2u);
+    EXPECT_EQ(grid->Words[0]->CorrectWord, "CAT");
+    EXPECT_EQ(grid->Words[1]->CorrectWord, "DOG");
+    for (int x = 1; x <= 17; ++x) {
+        for (int y = 1; y <= 17; ++y) {
+            if (grid->Cells[x][y]->Contents == grid::Empty) {
+                EXPECT_EQ(grid->Cells[x][y]->CorrectLetter, ".") << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST_F(GenerationTest, NoFittingWordsGivesUp) {

@@ -20,10 +20,11 @@ double FillTiming::Max() const {
 
 std::string FillTiming::SummaryLine() const {
     char line[256];
-    std::snprintf(line, sizeof line,
-                  "layouts %d attempts %d filled %d first_attempt %d median_ms %.2f p95_ms %.2f "
-                  "p99_ms %.2f max_ms %.2f",
-                  layouts, attempts, filled, firstAttempt, Percentile(0.5), Percentile(0.95),
-                  Percentile(0.99), Max());
+    std::snprintf(
+        line, sizeof line,
+        "layouts %d attempts %d restarts %d filled %d first_attempt %d median_ms %.2f p95_ms %.2f "
+        "p99_ms %.2f max_ms %.2f",
+        layouts, attempts, restarts, filled, firstAttempt, Percentile(0.5), Percentile(0.95),
+        Percentile(0.99), Max());
     return line;
 }

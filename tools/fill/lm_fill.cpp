@@ -86,16 +86,16 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
 }
 
 // The filled board as text lines, or empty when the call failed.
-bool FillLayout(const std::string& path, unsigned int seed, std::vector<std::string>& rows) {
+bool FillLayout(const std::string& path, unsigned int seed, std::vector<std::string>& rows,
+                FillStats& stats) {
     char buffer[kFillBufferSize];
     rows.clear();
-    if (!GenerateFill(path.c_str(), buffer, seed)) {
+    if (!GenerateFill(path.c_str(), buffer, seed, nullptr, &stats)) {
         return false;
     }
-    const Board& board = Engine().board;
     bool complete = true;
-    for (int y = 0; y < board.height; ++y) {
-        rows.emplace_back(buffer + y * board.width, static_cast<size_t>(board.width));
+    for (int y = 0; y < stats.height; ++y) {
+        rows.emplace_back(buffer + y * stats.width, static_cast<size_t>(stats.width));
         complete = complete && rows.back().find('?') == std::string::npos;
     }
     return complete;
@@ -104,11 +104,12 @@ bool FillLayout(const std::string& path, unsigned int seed, std::vector<std::str
 int PrintBoards(const Options& options) {
     int status = 0;
     std::vector<std::string> rows;
+    FillStats stats;
     for (size_t i = 0; i < options.layouts.size(); ++i) {
         if (i > 0) {
             std::puts("");
         }
-        if (!FillLayout(options.layouts[i], options.seed, rows)) {
+        if (!FillLayout(options.layouts[i], options.seed, rows, stats)) {
             status = 1;
         }
         for (const std::string& row : rows) {
@@ -128,18 +129,20 @@ int Bench(const Options& options) {
         for (int run = 0; run < options.seeds; ++run) {
             auto start = std::chrono::steady_clock::now();
             double cpuStart = CpuMilliseconds();
-            bool filled = FillLayout(layout, options.seed, rows);
+            FillStats stats;
+            bool filled = FillLayout(layout, options.seed, rows, stats);
             double ms = MillisecondsSince(start);
             cpu.callMs.push_back(CpuMilliseconds() - cpuStart);
             for (FillTiming* t : {&timing, &one}) {
                 t->callMs.push_back(ms);
-                t->attempts += Engine().stats.attempts;
+                t->attempts += stats.attempts;
+                t->restarts += stats.restarts;
                 t->filled += filled ? 1 : 0;
-                t->firstAttempt += Engine().stats.firstAttemptOk ? 1 : 0;
+                t->firstAttempt += stats.firstAttemptOk ? 1 : 0;
             }
         }
-        std::printf("%s: filled %d/%d first_attempt %d median_ms %.2f max_ms %.2f\n",
-                    layout.c_str(), one.filled, options.seeds, one.firstAttempt,
+        std::printf("%s: filled %d/%d first_attempt %d restarts %d median_ms %.2f max_ms %.2f\n",
+                    layout.c_str(), one.filled, options.seeds, one.firstAttempt, one.restarts,
                     one.Percentile(0.5), one.Max());
     }
     std::printf("cpu median_ms %.2f p95_ms %.2f p99_ms %.2f max_ms %.2f\n", cpu.Percentile(0.5),
