@@ -99,9 +99,11 @@ void TGenerationJob::StopAll() {
     std::vector<TGenerationJob*> live;
     {
         std::lock_guard lock(RegistryLock);
-        ProgramEnding.store(true);
+        if (ProgramEnding.exchange(true)) {
+            return; // stopped already (the exit path, then the exit handler)
+        }
         abandoned.swap(AbandonedJobs());
-        live = LiveJobs();
+        live.swap(LiveJobs());
     }
     for (TGenerationJob* job : live) {
         job->Cancel();
