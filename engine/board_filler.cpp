@@ -80,6 +80,11 @@ std::int64_t Now() {
     return static_cast<std::int64_t>(std::time(nullptr));
 }
 
+bool Cancelled() {
+    const std::atomic<bool>* cancel = Engine().settings.cancel;
+    return cancel && cancel->load(std::memory_order_relaxed);
+}
+
 std::uint32_t LetterBit(char c) {
     return IsLetter(c) ? std::uint32_t{1} << (c - 'a') : 0;
 }
@@ -552,7 +557,8 @@ void BuildRepairQueue(const SlotRef& stuck) {
 
 int RepairSearch(int level, bool reopen) {
     SearchState& search = Search();
-    if (level < 0 || level >= search.queueCount || Now() >= Engine().settings.deadline) {
+    if (level < 0 || level >= search.queueCount || Now() >= Engine().settings.deadline ||
+        Cancelled()) {
         return 0;
     }
     if (reopen) {
@@ -642,19 +648,25 @@ int SolveBoard() {
             RestoreEmptiedCells();
             return 1;
         }
-        if (!FillFromSlot(*slot)) {
+        if (Cancelled() || !FillFromSlot(*slot)) {
             return 0;
         }
     }
 }
 
 int GenerateFill(const char* layoutPath, char* board, unsigned int seed) {
+    return GenerateFill(layoutPath, board, seed, nullptr);
+}
+
+int GenerateFill(const char* layoutPath, char* board, unsigned int seed,
+                 const std::atomic<bool>* cancel) {
     EngineState& engine = Engine();
     engine.settings.seed = seed;
+    engine.settings.cancel = cancel;
     engine.stats = FillStats{};
     bool filled = false;
     int attempts = 1 + std::max(0, engine.settings.retryCount);
-    for (int attempt = 0; attempt < attempts && layoutPath; ++attempt) {
+    for (int attempt = 0; attempt < attempts && layoutPath && !Cancelled(); ++attempt) {
         if (!ReadBoard(layoutPath)) {
             break;
         }
@@ -668,6 +680,7 @@ int GenerateFill(const char* layoutPath, char* board, unsigned int seed) {
             FillErr("Debug: Warning: SolveBoard failed; retrynum=%d\n", attempt);
         }
     }
+    engine.settings.cancel = nullptr;
     if (!filled || !board) {
         FillOut("Unable to generate puzzle from %s\n", layoutPath ? layoutPath : "(null)");
         return 0;

@@ -3,6 +3,7 @@
 // Single-threaded; only the game's main thread uses it.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -72,6 +73,7 @@ struct FillSettings {
     int retryCount = 5;
     int timeLimit = 3;
     std::int64_t deadline = 0;
+    const std::atomic<bool>* cancel = nullptr; // the running call gives up once it is true
 };
 
 struct SearchState {

@@ -2,6 +2,8 @@
 // The word-fill engine as the game sees it: load the dictionary once at start-up, fill layouts,
 // free the dictionary at shutdown. The engine prints its diagnostics on the standard streams.
 
+#include <atomic>
+
 // Bytes GenerateFill writes for a 17 x 17 layout: 17 rows of 17 characters, no separators.
 constexpr int kFillBufferSize = 289;
 
@@ -15,3 +17,7 @@ void FreeWordList();
 // first call seeds the engine's generator with seed (the clock when 0); later calls go on from
 // there.
 int GenerateFill(const char* layoutPath, char* board, unsigned int seed);
+// The same, but gives up within a few milliseconds once *cancel becomes true (returns 0, the
+// buffer untouched). cancel may be null: the call then runs to the end like the one above.
+int GenerateFill(const char* layoutPath, char* board, unsigned int seed,
+                 const std::atomic<bool>* cancel);

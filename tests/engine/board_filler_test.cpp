@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <random>
 #include <set>
@@ -168,6 +169,33 @@ TEST_F(FillerTest, FailedAttemptsLeaveTheBufferUntouched) {
     EXPECT_NE(out.find("Debug: Using seed of 9\n"), std::string::npos);
     EXPECT_NE(out.find("Unable to generate puzzle from " + path + "\n"), std::string::npos);
     EXPECT_EQ(std::string(buffer, sizeof buffer), std::string(sizeof buffer, '*'));
+}
+
+TEST_F(FillerTest, CancelledCallGivesUpAndLeavesTheBufferUntouched) {
+    std::vector<std::string> words = Letters();
+    for (const char* word : {"cat", "cow", "owl", "tea", "ate", "wet", "two", "act"}) {
+        words.push_back(word);
+    }
+    LoadWords(words);
+    std::string path = Layout({"   ", "   ", "   "});
+    char buffer[kFillBufferSize];
+    std::memset(buffer, '*', sizeof buffer);
+    std::atomic<bool> cancel{true};
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(GenerateFill(path.c_str(), buffer, 5, &cancel), 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(std::string(buffer, sizeof buffer), std::string(sizeof buffer, '*'));
+
+    // A flag that stays false changes nothing: the same seed in a fresh engine gives the board
+    // of the call without one.
+    cancel = false;
+    ResetFillEngine();
+    LoadWords(words);
+    ASSERT_EQ(GenerateFill(path.c_str(), buffer, 5, &cancel), 1);
+    std::vector<std::string> withFlag = Rows(buffer, 3, 3);
+    ResetFillEngine();
+    LoadWords(words);
+    EXPECT_EQ(Fill(path, 3, 3, 5), withFlag);
 }
 
 TEST_F(FillerTest, ReachedDeadlineFailsTheRepairSearch) {
