@@ -21,10 +21,6 @@
 #include <string>
 #include <vector>
 
-// The engine's cancellable fill (same declaration as in engine/word_fill.h).
-int GenerateFill(const char* layoutPath, char* board, unsigned int seed,
-                 const std::atomic<bool>* cancel);
-
 namespace {
 // Failed attempts before generation gives up. The engine itself is bounded in time, so this
 // bounds the whole wait behind the generating screen.
