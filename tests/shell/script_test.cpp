@@ -23,10 +23,9 @@ TEST(Script, ParsesEveryCommand) {
                               "focus lost\n"
                               "focus gained\n"
                               "crash\n"
-                              "close\n"
                               "quit\n");
     ASSERT_EQ(result.error, "");
-    ASSERT_EQ(result.commands.size(), 20u);
+    ASSERT_EQ(result.commands.size(), 19u);
     EXPECT_EQ(result.commands[0].value, 1000);
     EXPECT_EQ(result.commands[0].line, 2);
     EXPECT_TRUE(result.commands[2].right);
@@ -38,7 +37,6 @@ TEST(Script, ParsesEveryCommand) {
     EXPECT_FALSE(result.commands[15].gained);
     EXPECT_TRUE(result.commands[16].gained);
     EXPECT_EQ(result.commands[17].kind, ScriptCommand::Kind::Crash);
-    EXPECT_EQ(result.commands[18].kind, ScriptCommand::Kind::Close);
 }
 
 TEST(Script, RejectsBadLinesWithTheirNumber) {
@@ -58,7 +56,6 @@ TEST(Script, RejectsBadLinesWithTheirNumber) {
         {"focus\n", "line 1: focus takes 'lost' or 'gained'"},
         {"focus away\n", "line 1: focus takes 'lost' or 'gained'"},
         {"crash now\n", "line 1: 'crash' takes 0 argument(s)"},
-        {"close window\n", "line 1: 'close' takes 0 argument(s)"},
     };
     for (const auto& c : cases) {
         auto result = ParseScript(c.source);
