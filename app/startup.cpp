@@ -18,6 +18,7 @@
 #include "platform/clock.h"
 #include "platform/render.h"
 #include "platform/system.h"
+#include "puzzle/generation_job.h"
 #include "puzzle/wall_choice.h"
 #include "shell/audio_loading.h"
 #include "shell/debug_log.h"
@@ -305,6 +306,8 @@ void LoadAssets() {
 }
 
 void ExitGame(int status) {
+    // Generation workers read the dictionary: they stop before it is freed.
+    TGenerationJob::StopAll();
     FreeWordList();
     TGame::MakeGoodExit();
     Game.Kill();

@@ -10,6 +10,7 @@
 #include "modes/state.h"
 #include "platform/system.h"
 #include "puzzle/generate_screen.h"
+#include "puzzle/generation_job.h"
 #include "shell/game.h"
 #include "shell/game_settings.h"
 #include "shell/game_sound.h"
@@ -338,24 +339,50 @@ void TGameGUI::CheckEditorButtons() {
         return;
     }
     if (CustomMenu->Clicked("savecustom")) {
-        auto editor = Editor();
-        const int check = editor ? editor->IsLayoutValid() : layoutcheck::NotValid;
-        if (check == layoutcheck::Valid) {
-            SaveGameNameInput = CreateTextInputDialog(1, Text("Enter Layout Name"));
-            if (!LastFileName.empty() && SaveGameNameInput->TextInput) {
-                SaveGameNameInput->TextInput->Text = LastFileName;
-                SaveGameNameInput->TextInput->CurrentChar =
-                    static_cast<int>(LastFileName.size() + 1); // the cursor after the kept name
-            }
-        } else {
-            OKInput = CreateMessageDialog(Text(TGameModeEditor::LayoutCheckTextKey(check)));
-        }
+        CheckLayoutBeforeSaving();
     } else if (CustomMenu->Clicked("loadcustom")) {
         ShowSaveGameManager();
     } else if (CustomMenu->Clicked("reset")) {
         ResetInput = CreateYesNoDialog(Text("Clear Puzzle"));
     } else if (CustomMenu->Clicked("backtomenu") || GameKeyHit(VK::Escape)) {
         QuitInput = CreateYesNoDialog(Text("Exit Editor"));
+    }
+}
+
+// A layout that needs no test fill (empty, unwritable) is answered at once; the test fill runs
+// behind the generating overlay, and Escape there goes back to editing.
+void TGameGUI::CheckLayoutBeforeSaving() {
+    auto editor = Editor();
+    auto check = editor ? editor->PrepareLayoutCheck() : nullptr;
+    if (!check) {
+        AnswerLayoutCheck(layoutcheck::NotValid);
+        return;
+    }
+    if (check->Answer != layoutcheck::Pending) {
+        AnswerLayoutCheck(check->Answer);
+        return;
+    }
+    StartBehindGenerateScreen([check] { return TGameModeEditor::StartLayoutCheck(*check); },
+                              [this, check](int generated) {
+                                  if (GenerateScreen) {
+                                      GenerateScreen->Hide();
+                                  }
+                                  AnswerLayoutCheck(
+                                      TGameModeEditor::FinishLayoutCheck(*check, generated));
+                                  return 0;
+                              });
+}
+
+void TGameGUI::AnswerLayoutCheck(int check) {
+    if (check == layoutcheck::Valid) {
+        SaveGameNameInput = CreateTextInputDialog(1, Text("Enter Layout Name"));
+        if (!LastFileName.empty() && SaveGameNameInput->TextInput) {
+            SaveGameNameInput->TextInput->Text = LastFileName;
+            SaveGameNameInput->TextInput->CurrentChar =
+                static_cast<int>(LastFileName.size() + 1); // the cursor after the kept name
+        }
+    } else {
+        OKInput = CreateMessageDialog(Text(TGameModeEditor::LayoutCheckTextKey(check)));
     }
 }
 
@@ -424,33 +451,51 @@ int TGameGUI::CheckEndGameMenu() {
 // ---- going on ----
 
 int TGameGUI::GoNext() {
-    StartBehindGenerateScreen([this] {
-        int result = generation::Ready;
-        if (!GamePlay.IsCustomLevel && Mode()) {
-            result =
-                Mode()->Init(NextLevelPath(GamePlay.CurrentLevel, GamePlay.SelectedGameMode), 0);
-        }
-        return ComeBackOrLeave(result);
-    });
+    auto order = std::make_shared<PuzzleOrderPtr>();
+    StartBehindGenerateScreen(
+        [order]() -> GenerationJobPtr {
+            if (GamePlay.IsCustomLevel || !Mode()) {
+                return nullptr;
+            }
+            *order = Mode()->OrderNewPuzzle(
+                NextLevelPath(GamePlay.CurrentLevel, GamePlay.SelectedGameMode), 0);
+            return *order ? (*order)->Job : nullptr;
+        },
+        [this, order](int result) { return TakeOrder(*order, result); });
     return 0;
 }
 
 int TGameGUI::Shuffle() {
-    StartBehindGenerateScreen([this] {
-        const int result = Mode() ? Mode()->Shuffle() : generation::Ready;
-        return ComeBackOrLeave(result);
-    });
+    auto order = std::make_shared<PuzzleOrderPtr>();
+    StartBehindGenerateScreen(
+        [order]() -> GenerationJobPtr {
+            *order = Mode() ? Mode()->OrderShuffle() : nullptr;
+            return *order ? (*order)->Job : nullptr;
+        },
+        [this, order](int result) { return TakeOrder(*order, result); });
     return 0;
 }
 
-void TGameGUI::StartBehindGenerateScreen(std::function<int()> work) {
+// Escape while the next or reshuffled puzzle is built leaves the puzzle on screen as it was.
+void TGameGUI::StartBehindGenerateScreen(std::function<GenerationJobPtr()> start,
+                                         std::function<int(int)> finish) {
     if (Game.Mouse) {
         Game.Mouse->Off();
     }
     GenerateScreen = std::make_shared<QLGenerateScreen>();
-    GenerateScreen->GenerateFunction = std::move(work);
+    GenerateScreen->GenerateFunction = std::move(start);
+    GenerateScreen->FinishFunction = std::move(finish);
     GenerateScreen->Load();
     GenerateScreen->Show();
+}
+
+int TGameGUI::TakeOrder(const PuzzleOrderPtr& order, int result) {
+    if (order && Mode()) {
+        result = Mode()->TakePuzzle(*order, result);
+    } else if (!order) {
+        result = generation::Ready; // nothing was ordered: the work is done already
+    }
+    return ComeBackOrLeave(result);
 }
 
 int TGameGUI::ComeBackOrLeave(int generationResult) {

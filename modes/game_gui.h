@@ -17,6 +17,8 @@ class TDialogTextInput;
 class QLEndLevelMenu;
 class TAnimation;
 class TParticleList;
+class TGenerationJob;
+struct TPuzzleOrder;
 namespace platform {
 class AudioChannel;
 }
@@ -72,7 +74,11 @@ private:
     void CheckEditorButtons();
     void CheckPlayButtons();
     void ToggleMusicButton();
-    void StartBehindGenerateScreen(std::function<int()> work);
+    void CheckLayoutBeforeSaving();
+    void AnswerLayoutCheck(int check);
+    void StartBehindGenerateScreen(std::function<std::shared_ptr<TGenerationJob>()> start,
+                                   std::function<int(int)> finish);
+    int TakeOrder(const std::shared_ptr<TPuzzleOrder>& order, int result);
     int ComeBackOrLeave(int generationResult);
     void LeaveToLevelScreen();
     void ShowMessage(const std::string& textKey);

@@ -7,12 +7,16 @@
 #include "platform/clock.h"
 #include "platform/system.h"
 #include "puzzle/crossword.h"
+#include "puzzle/file_errors.h"
+#include "puzzle/generation_job.h"
 #include "puzzle/grid_draw_context.h"
 #include "puzzle/grid_record.h"
 #include "puzzle/line_reader.h"
+#include "puzzle/puzzle_generation.h"
 #include "shell/error_report.h"
 #include "shell/game.h"
 #include "shell/game_text.h"
+#include "shell/random.h"
 #include "toolkit/bitmap_font.h"
 #include "toolkit/button.h"
 #include "toolkit/game_image.h"
@@ -56,6 +60,16 @@ int TGameMode::Init(const std::string& /*levelPath*/, int /*isCustom*/) {
 int TGameMode::StopHelpMessage() {
     ShowHelpMessage = false;
     return 0;
+}
+
+PuzzleOrderPtr TGameMode::OrderNewPuzzle(const std::string& levelPath, int isCustom) {
+    Init(levelPath, isCustom);
+    return nullptr;
+}
+
+PuzzleOrderPtr TGameMode::OrderShuffle() {
+    Shuffle();
+    return nullptr;
 }
 
 // ---- snapshots ----
@@ -143,15 +157,113 @@ CrosswordPtr TCrosswordUndo::Grid() const {
 // ---- starting, restarting, reshuffling ----
 
 int TPlayMode::Init(const std::string& levelPath, int isCustom) {
-    GamePlay.CurrentLevel = levelPath;
-    GamePlay.IsCustomLevel = isCustom != 0;
-    Clear();
-    OriginalPuzzle = nullptr;
-    Crossword->LoadLayout(levelPath);
-    Crossword->UpdateDrawWall();
-    if (Shuffle() != generation::Ready) {
+    return Finish(OrderNewPuzzle(levelPath, isCustom));
+}
+
+int TPlayMode::Shuffle() {
+    return Finish(OrderShuffle());
+}
+
+int TPlayMode::Finish(PuzzleOrderPtr order) {
+    return TakePuzzle(*order, order->Job->Wait());
+}
+
+PuzzleOrderPtr TPlayMode::OrderNewPuzzle(const std::string& levelPath, int isCustom) {
+    auto order = std::make_shared<TPuzzleOrder>();
+    order->LevelPath = levelPath;
+    order->IsCustom = isCustom != 0;
+    order->NewLevel = true;
+    order->Grid = std::make_shared<TCrossword>();
+    order->Grid->Init();
+    order->Grid->IsLevelEditor = false;
+    order->Grid->DrawWordList = true;
+    order->Grid->LoadLayout(levelPath);
+    order->Grid->UpdateDrawWall();
+    return StartOrder(std::move(order));
+}
+
+PuzzleOrderPtr TPlayMode::OrderShuffle() {
+    auto order = std::make_shared<TPuzzleOrder>();
+    order->LevelPath = GamePlay.CurrentLevel;
+    order->IsCustom = GamePlay.IsCustomLevel;
+    // The puzzle as generated, without the player's moves, as a copy the worker owns: the grid
+    // on screen stays as it is until the new one is ready (or the reshuffle is cancelled).
+    CrosswordPtr generated = OriginalPuzzle ? OriginalPuzzle->Grid() : Crossword;
+    if (generated) {
+        order->Grid = generated->Clone();
+    } else {
+        order->Grid = std::make_shared<TCrossword>();
+        order->Grid->Init();
+        order->Grid->DrawWordList = true;
+        order->Grid->LoadLayout(order->LevelPath);
+        order->Grid->UpdateDrawWall();
+    }
+    return StartOrder(std::move(order));
+}
+
+namespace {
+void ClearWordMarks(TCrossword& grid) {
+    for (auto& column : grid.Cells) {
+        for (const CellPtr& cell : column) {
+            if (cell) {
+                cell->IsFirstCellInSolutionHorizontal = false;
+                cell->IsFirstCellInSolutionVertical = false;
+                cell->ClearWordLinks();
+            }
+        }
+    }
+}
+} // namespace
+
+// Everything the worker needs is drawn or copied here, on the game thread: its grid, the seed
+// of its generator and the mode's part. It touches nothing else.
+PuzzleOrderPtr TPlayMode::StartOrder(PuzzleOrderPtr order) {
+    order->UnreadableFile = std::make_shared<std::string>();
+    order->Random = std::make_shared<TGenerationRandom>();
+    auto work = [grid = order->Grid, path = order->LevelPath, seed = GenerationSeed(),
+                 parts = ModeParts(), random = order->Random,
+                 unreadable = order->UnreadableFile](const std::atomic<bool>& cancel) {
+        ClearWordMarks(*grid);
+        // A board with an unfilled cell ("?") cannot be played any more than no board at all:
+        // the player could never complete it, and the cipher key has no number for "?".
+        if (generate::Puzzle(*grid, path, seed, *random, &cancel) != 0) {
+            return generation::GaveUp;
+        }
+        if (parts && !parts(*grid, *random, *unreadable)) {
+            return generation::GaveUp;
+        }
+        return generation::Ready;
+    };
+    order->Job = std::make_shared<TGenerationJob>(std::move(work));
+    return order;
+}
+
+int TPlayMode::TakePuzzle(TPuzzleOrder& order, int result) {
+    if (order.Random) {
+        ContinueRndFrom(*order.Random);
+    }
+    if (order.UnreadableFile && !order.UnreadableFile->empty()) {
+        ReportFileError("Could Not Read File", *order.UnreadableFile);
+    }
+    if (order.NewLevel) {
+        GamePlay.CurrentLevel = order.LevelPath;
+        GamePlay.IsCustomLevel = order.IsCustom;
+        Clear();
+        OriginalPuzzle = nullptr;
+        TakeNewLevel(order.LevelPath);
+    }
+    ClearUndoes();
+    State.Clear();
+    if (result != generation::Ready) {
+        GenerationFailed = true;
+        if (order.NewLevel) {
+            Crossword = order.Grid; // the layout without a board: nothing is drawn or played
+        }
         return generation::GaveUp;
     }
+    GenerationFailed = false;
+    Crossword = order.Grid;
+    PrepareShuffledPuzzle();
     AddOriginalUndo();
     return generation::Ready;
 }
@@ -167,34 +279,6 @@ int TPlayMode::Clear() {
     StartPuzzleTimer();
     ShowHelpMessage = true;
     return 0;
-}
-
-int TPlayMode::Shuffle() {
-    GenerationFailed = false;
-    if (OriginalPuzzle) {
-        OriginalPuzzle->SetAsCurrentValues(*this);
-    }
-    ClearUndoes();
-    for (auto& column : Crossword->Cells) {
-        for (const CellPtr& cell : column) {
-            if (cell) {
-                cell->IsFirstCellInSolutionHorizontal = false;
-                cell->IsFirstCellInSolutionVertical = false;
-                cell->ClearWordLinks();
-            }
-        }
-    }
-    // A board with an unfilled cell ("?") cannot be played any more than no board at all: the
-    // player could never complete it, and the cipher key has no number for "?".
-    if (Crossword->GeneratePuzzle(GamePlay.CurrentLevel) != 0) {
-        GenerationFailed = true;
-        State.Clear();
-        return generation::GaveUp;
-    }
-    PrepareShuffledPuzzle();
-    AddOriginalUndo();
-    State.Clear();
-    return generation::Ready;
 }
 
 int TPlayMode::Reset() {

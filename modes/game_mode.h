@@ -5,11 +5,14 @@
 #include "puzzle/crossword_play_state.h"
 #include "puzzle/grid_types.h"
 
+#include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 class TCrosswordHighScoreList;
+class TGenerationJob;
 
 namespace gametype {
 constexpr int Editor = 1;
@@ -26,6 +29,25 @@ constexpr int GaveUp = 2; // no usable board: the caller shows the message and l
 
 // Text key of the message shown when a level could not be generated.
 constexpr const char* GenerationFailedTextKey = "Generation Failed";
+
+// A new puzzle for a mode (a level started or a reshuffle), being built on a worker thread into a
+// grid of its own. The game thread keeps off Grid until the job has finished, then hands the
+// order to the mode's TakePuzzle, which swaps the grid in.
+struct TPuzzleOrder {
+    std::string LevelPath;
+    bool IsCustom = false;
+    bool NewLevel = false; // Init rather than Shuffle
+    CrosswordPtr Grid;
+    std::shared_ptr<std::string> UnreadableFile; // set by the worker: a file it could not read
+    std::shared_ptr<std::mt19937> Random;        // the generation's generator, handed to the game's
+    std::shared_ptr<TGenerationJob> Job;
+};
+using PuzzleOrderPtr = std::shared_ptr<TPuzzleOrder>;
+
+// The mode's own part of a new puzzle (cipher key, jigsaw pieces), run on the worker with the
+// generation's generator. False when a file it needs cannot be read (its path in unreadable).
+using ModePartsBuilder =
+    std::function<bool(TCrossword& grid, std::mt19937& random, std::string& unreadable)>;
 
 class TGameMode {
 public:
@@ -52,6 +74,13 @@ public:
     virtual int Shuffle() { return 0; }
     virtual int StopHelpMessage();
     virtual int Undo() { return 0; }
+
+    // Init and Shuffle in two halves, for building on a worker: the order starts the worker
+    // (none when the mode has nothing to build; the work is then done already), TakePuzzle
+    // takes the finished order's grid on the game thread and returns what Init or Shuffle would.
+    virtual PuzzleOrderPtr OrderNewPuzzle(const std::string& levelPath, int isCustom);
+    virtual PuzzleOrderPtr OrderShuffle();
+    virtual int TakePuzzle(TPuzzleOrder& /*order*/, int result) { return result; }
 };
 
 // One undo step. The puzzle as generated is held as a whole deep copy of the grid. A step of play
@@ -97,6 +126,7 @@ public:
     std::shared_ptr<std::vector<UndoPtr>> UndoList; // oldest first; none until the first AddUndo
 
     // Init and Shuffle return generation::Ready, or generation::GaveUp (GenerationFailed set).
+    // Both are their order and TakePuzzle with a wait between.
     int AddUndo() override;
     int Clear() override;
     int Draw() override;
@@ -107,6 +137,9 @@ public:
     int SaveGame(const std::string& path) override;
     int Shuffle() override;
     int Undo() override;
+    PuzzleOrderPtr OrderNewPuzzle(const std::string& levelPath, int isCustom) override;
+    PuzzleOrderPtr OrderShuffle() override;
+    int TakePuzzle(TPuzzleOrder& order, int result) override;
 
     virtual int AddOriginalUndo();
     virtual int ClearUndoes();
@@ -129,5 +162,14 @@ protected:
     virtual std::string SaveHeader() const = 0;         // first line of the saved game
     virtual std::string HelpTextKey() const = 0;        // "Fillin Information" ...
     virtual bool HasClearMode() const { return false; } // Fill-in and Cipher: the eraser
-    virtual int PrepareShuffledPuzzle() { return 0; }   // cipher key / jigsaw pieces
+    // Game thread, after a new puzzle has been swapped in (cipher: the given letters).
+    virtual int PrepareShuffledPuzzle() { return 0; }
+    // Worker thread: the cipher key or the jigsaw pieces; none for Fill-in.
+    virtual ModePartsBuilder ModeParts() const { return nullptr; }
+    // Game thread, when a new level's puzzle is taken (Jigsaw: the preview image).
+    virtual void TakeNewLevel(const std::string& /*levelPath*/) {}
+
+private:
+    PuzzleOrderPtr StartOrder(PuzzleOrderPtr order);
+    int Finish(PuzzleOrderPtr order);
 };

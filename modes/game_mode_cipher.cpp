@@ -6,6 +6,7 @@
 #include "modes/state.h"
 #include "puzzle/cipher_rules.h"
 #include "puzzle/crossword.h"
+#include "puzzle/puzzle_generation.h"
 #include "shell/pause_claim.h"
 #include "shell/random.h"
 
@@ -13,12 +14,19 @@ std::shared_ptr<TCrosswordHighScoreList> TGameModeCipher::GetHighscoreList() {
     return GamePlay.HighscoreListCipher;
 }
 
-// A new key, then three letters given away. They belong to the starting puzzle: no undo step
+// The key is made with the rest of generation, on the worker.
+ModePartsBuilder TGameModeCipher::ModeParts() const {
+    return [](TCrossword& grid, std::mt19937& random, std::string& /*unreadable*/) {
+        generate::Ciphers(grid, random);
+        return true;
+    };
+}
+
+// Three letters of the new key given away. They belong to the starting puzzle: no undo step
 // takes them back, and a restart keeps them.
 int TGameModeCipher::PrepareShuffledPuzzle() {
     if (!Crossword)
         return 0;
-    Crossword->GenerateCiphers();
     for (int given = 0; given < GivenLetters; ++given)
         ResetHintTimer(0);
     ClearUndoes();

@@ -23,6 +23,7 @@ protected:
     std::string HelpTextKey() const override { return "Cipher Information"; }
     bool HasClearMode() const override { return true; }
     int PrepareShuffledPuzzle() override;
+    ModePartsBuilder ModeParts() const override;
 };
 
 // Gives every letter that is not yet on its number to its number by selecting a cell and typing

@@ -4,9 +4,12 @@
 #include "platform/render.h"
 #include "puzzle/cell.h"
 #include "puzzle/crossword.h"
+#include "puzzle/generation_job.h"
+#include "puzzle/puzzle_generation.h"
 #include "shell/game.h"
 #include "shell/game_text.h"
 #include "shell/globals.h"
+#include "shell/random.h"
 #include "toolkit/bitmap_font.h"
 #include "toolkit/draw_helpers.h"
 #include "toolkit/game_image.h"
@@ -185,26 +188,51 @@ std::string TGameModeEditor::TemporaryLayoutPath() {
 }
 
 int TGameModeEditor::IsLayoutValid() {
-    const std::string temporary = TemporaryLayoutPath();
+    const auto check = PrepareLayoutCheck();
+    if (check->Answer != layoutcheck::Pending) {
+        return check->Answer;
+    }
+    return FinishLayoutCheck(*check, StartLayoutCheck(*check)->Wait());
+}
+
+std::shared_ptr<TLayoutCheck> TGameModeEditor::PrepareLayoutCheck() {
+    auto check = std::make_shared<TLayoutCheck>();
+    check->TemporaryPath = TemporaryLayoutPath();
     std::error_code error;
-    std::filesystem::remove(temporary, error);
-    if (!Crossword || !Crossword->SaveLayout(temporary)) {
-        return layoutcheck::NotValid;
+    std::filesystem::remove(check->TemporaryPath, error);
+    if (!Crossword || !Crossword->SaveLayout(check->TemporaryPath)) {
+        check->Answer = layoutcheck::NotValid;
+    } else if (Crossword->GetNonEmptyCellCount() == 0) {
+        check->Answer = layoutcheck::Empty;
+    } else {
+        check->TestGrid = std::make_shared<TCrossword>();
+        check->TestGrid->Init();
+        check->TestGrid->LoadLayout(check->TemporaryPath);
+        check->Random = std::make_shared<TGenerationRandom>();
     }
-    if (Crossword->GetNonEmptyCellCount() == 0) {
-        return layoutcheck::Empty;
+    return check;
+}
+
+GenerationJobPtr TGameModeEditor::StartLayoutCheck(const TLayoutCheck& check) {
+    auto work = [grid = check.TestGrid, path = check.TemporaryPath, seed = GenerationSeed(),
+                 random = check.Random](const std::atomic<bool>& cancel) {
+        return generate::Puzzle(*grid, path, seed, *random, &cancel);
+    };
+    return std::make_shared<TGenerationJob>(std::move(work));
+}
+
+int TGameModeEditor::FinishLayoutCheck(const TLayoutCheck& check, int generated) {
+    if (check.Random) {
+        ContinueRndFrom(*check.Random);
     }
-    auto test = std::make_shared<TCrossword>();
-    test->Init();
-    test->LoadLayout(temporary);
-    const int generated = test->GeneratePuzzle(temporary);
     if (generated == 1) {
         return layoutcheck::UnusedCells;
     }
     if (generated == 2) {
         return layoutcheck::Unsolvable;
     }
-    std::filesystem::remove(temporary, error);
+    std::error_code error;
+    std::filesystem::remove(check.TemporaryPath, error);
     return layoutcheck::Valid;
 }
 

@@ -7,6 +7,7 @@
 #include "puzzle/grid_types.h"
 
 #include <memory>
+#include <random>
 #include <string>
 
 class TDialog;
@@ -18,7 +19,19 @@ constexpr int UnusedCells = 1; // a letter cell no word of three or more fills
 constexpr int Unsolvable = 2;  // generation gave up
 constexpr int Empty = 3;       // nothing painted
 constexpr int NotValid = 4;    // the layout could not even be written for the test
+constexpr int Pending = -1;    // the test fill has still to run
 } // namespace layoutcheck
+
+class TGenerationJob;
+
+// A fillability check: the layout as written for the test, and the grid the test fill goes into,
+// which the worker owns while it runs.
+struct TLayoutCheck {
+    int Answer = layoutcheck::Pending;
+    std::string TemporaryPath;
+    CrosswordPtr TestGrid;
+    std::shared_ptr<std::mt19937> Random; // the test fill's generator, handed to the game's
+};
 
 class TGameModeEditor : public TGameMode {
 public:
@@ -48,8 +61,14 @@ public:
     int GetPositionY() const;
     static int GetGridX(int v);
     static int GetGridY(int v);
-    // layoutcheck::Valid, or why the layout cannot be saved.
+    // layoutcheck::Valid, or why the layout cannot be saved. Waits for the test fill.
     int IsLayoutValid();
+    // The check in steps, so the test fill can run on a worker. Prepare (game thread) writes the
+    // layout for the test and answers what needs no fill; Start sets the worker filling;
+    // Finish (game thread, with the fill's result) gives the answer.
+    std::shared_ptr<TLayoutCheck> PrepareLayoutCheck();
+    static std::shared_ptr<TGenerationJob> StartLayoutCheck(const TLayoutCheck& check);
+    static int FinishLayoutCheck(const TLayoutCheck& check, int generated);
 
     // The text key of the message for a check result.
     static std::string LayoutCheckTextKey(int result);

@@ -6,6 +6,7 @@
 #include "puzzle/crossword.h"
 #include "puzzle/jigsaw_rules.h"
 #include "puzzle/level_image.h"
+#include "puzzle/puzzle_generation.h"
 #include "shell/random.h"
 
 #include <filesystem>
@@ -25,11 +26,8 @@ std::shared_ptr<TCrosswordHighScoreList> TGameModeJigsaw::GetHighscoreList() {
     return GamePlay.HighscoreListJigsaw;
 }
 
-int TGameModeJigsaw::Init(const std::string& levelPath, int isCustom) {
-    GamePlay.CurrentLevel = levelPath;
-    GamePlay.IsCustomLevel = isCustom != 0;
+void TGameModeJigsaw::TakeNewLevel(const std::string& levelPath) {
     GamePlay.PuzzleImage = MakePreview(levelPath);
-    return TPlayMode::Init(levelPath, isCustom);
 }
 
 // A saved game names its layout; the preview shows that shape, or nothing when the layout is no
@@ -42,8 +40,12 @@ int TGameModeJigsaw::LoadGame(const std::string& path) {
     return result;
 }
 
-int TGameModeJigsaw::PrepareShuffledPuzzle() {
-    return Crossword ? Crossword->GenerateJigsaw() : 0;
+// The cut runs with the rest of generation, on the worker.
+ModePartsBuilder TGameModeJigsaw::ModeParts() const {
+    return [folder = generate::JigsawTemplateFolder()](TCrossword& grid, std::mt19937& random,
+                                                       std::string& unreadable) {
+        return generate::Jigsaw(grid, random, folder, unreadable);
+    };
 }
 
 int TGameModeJigsaw::IsGameFinished() {

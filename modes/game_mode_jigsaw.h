@@ -9,7 +9,6 @@ class TGameModeJigsaw : public TPlayMode {
 public:
     int Check() override;
     std::shared_ptr<TCrosswordHighScoreList> GetHighscoreList() override;
-    int Init(const std::string& levelPath, int isCustom) override;
     int IsGameFinished() override;
     int LoadGame(const std::string& path) override;
     int Logic() override;
@@ -19,7 +18,8 @@ protected:
     std::string SaveExtension() const override { return ".jsave"; }
     std::string SaveHeader() const override { return "Lattice Marquee Jigsaw Savegame"; }
     std::string HelpTextKey() const override { return "Jigsaw Information"; }
-    int PrepareShuffledPuzzle() override;
+    ModePartsBuilder ModeParts() const override;
+    void TakeNewLevel(const std::string& levelPath) override;
 };
 
 // Carries every piece that is not in its place to its place with the clicks a player would make

@@ -1,6 +1,8 @@
 #include "puzzle/generate_screen.h"
 
+#include "platform/clock.h"
 #include "platform/render.h"
+#include "puzzle/generation_job.h"
 #include "shell/game.h"
 #include "shell/globals.h"
 #include "toolkit/animation.h"
@@ -18,11 +20,18 @@ bool Running(const std::shared_ptr<TAnimation>& animation) {
 }
 } // namespace
 
+QLGenerateScreen::~QLGenerateScreen() {
+    DropJob();
+}
+
 void QLGenerateScreen::Load() {
+    DropJob();
+    ReleaseEscape();
     FadeIn = TAnimation::Create(FadeLengthMs, 0, 0, 0, 0);
     FadeOut = TAnimation::Create(FadeLengthMs, 0, 0, 0, 0);
     Active = false;
     HasGenerated = false;
+    Settled = false;
 }
 
 void QLGenerateScreen::Show() {
@@ -30,9 +39,16 @@ void QLGenerateScreen::Show() {
         Load();
     }
     Active = true;
+    Settled = false;
     MouseState = !Game.Mouse || Game.Mouse->Active != 0;
     FadeIn->Counter = 0;
     FadeIn->Start();
+    // Escape is the overlay's while it works: it cancels instead of leaving the screen.
+    if (!EscapeClaimed) {
+        SavedIgnoreEscapeKey = Game.IgnoreEscapeKey;
+        Game.IgnoreEscapeKey = 1;
+        EscapeClaimed = true;
+    }
 }
 
 void QLGenerateScreen::Hide() {
@@ -54,11 +70,20 @@ void QLGenerateScreen::Logic() {
     if (!Active) {
         return;
     }
+    // Held: the caller's functions may replace the global overlay.
+    std::shared_ptr<TScreen> keepAlive = weak_from_this().lock();
     if (FadeIn) {
         FadeIn->Manage();
     }
     if (FadeOut && FadeOut->Manage() != 0 && FadeOut->Active == 0) {
         Active = false;
+    }
+    if (Working()) {
+        if (GameKeyHit(VK::Escape)) {
+            Cancel();
+        } else if (HasGenerated && ResultDue()) {
+            TakeResult();
+        }
     }
     if (!Running(FadeOut)) {
         TScreen::Logic();
@@ -102,21 +127,73 @@ void QLGenerateScreen::Draw() {
         }
     }
     platform::SetAlpha(1);
-    if (!Running(FadeIn) && !HasGenerated) {
+    if (!Running(FadeIn) && !HasGenerated && Working()) {
         RunGenerateFunction();
     }
 }
 
 void QLGenerateScreen::RunGenerateFunction() {
-    // The work may replace the global overlay; this one stays alive until it returns.
     std::shared_ptr<TScreen> keepAlive = weak_from_this().lock();
     HasGenerated = true;
-    if (GenerateFunction) {
-        GenerateFunction();
+    StartedAt = platform::MilliSecs();
+    Job = GenerateFunction ? GenerateFunction() : nullptr;
+}
+
+bool QLGenerateScreen::ResultDue() const {
+    if (!Job) {
+        return true;
     }
+    if (platform::VirtualClockActive()) {
+        return platform::MilliSecs() - StartedAt >= ScriptedResultDelayMs;
+    }
+    return Job->Finished();
+}
+
+void QLGenerateScreen::TakeResult() {
+    const int result = Job ? Job->Wait() : 0;
+    Settle();
+    if (FinishFunction) {
+        FinishFunction(result);
+    }
+    Job.reset();
     if (Game.Mouse) {
         Game.Mouse->On();
     }
-    // Generation blocks the loop; the time it took must not be caught up in logic ticks.
+    // Waiting for the worker may have taken a while; that time is not caught up in logic ticks.
     Game.FixedRateLogic.Init();
+}
+
+void QLGenerateScreen::Cancel() {
+    if (!Working()) {
+        return;
+    }
+    HasGenerated = true; // nothing starts any more
+    DropJob();
+    Settle();
+    Hide();
+    if (Game.Mouse) {
+        Game.Mouse->On();
+    }
+    if (CancelFunction) {
+        CancelFunction();
+    }
+}
+
+void QLGenerateScreen::Settle() {
+    Settled = true;
+    ReleaseEscape();
+}
+
+void QLGenerateScreen::ReleaseEscape() {
+    if (EscapeClaimed) {
+        Game.IgnoreEscapeKey = SavedIgnoreEscapeKey;
+        EscapeClaimed = false;
+    }
+}
+
+void QLGenerateScreen::DropJob() {
+    if (Job) {
+        TGenerationJob::Abandon(std::move(Job));
+        Job.reset();
+    }
 }

@@ -2,9 +2,12 @@
 // cells, the words are named and sorted, and boards that use a word twice are refused. Cipher
 // puzzles then get their key, Jigsaw puzzles are cut into pieces and laid out in the tray.
 
+#include "puzzle/puzzle_generation.h"
+
 #include "engine/word_fill.h"
 #include "platform/clock.h"
 #include "puzzle/crossword.h"
+#include "puzzle/file_errors.h"
 #include "puzzle/layout_file.h"
 #include "puzzle/piece_shape.h"
 #include "shell/debug_log.h"
@@ -14,6 +17,8 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -90,14 +95,18 @@ void ForgetBoard(TCrossword& grid) {
     }
 }
 
+bool Stopped(const std::atomic<bool>* cancel) {
+    return cancel && cancel->load(std::memory_order_relaxed);
+}
+
 // One attempt: true when an accepted board is in the grid. unfilled is only ever set.
 bool GenerationAttempt(TCrossword& grid, const std::string& layoutPath, Board& board,
-                       bool& unfilled) {
+                       bool& unfilled, uint32_t seed, TGenerationRandom& random,
+                       const std::atomic<bool>* cancel) {
     DebugLog("Attempting generation.");
     try {
-        const auto seed = static_cast<uint32_t>(platform::MilliSecs());
-        SeedRnd(seed);
-        if (GenerateFill(layoutPath.c_str(), board.data(), seed) == 0) {
+        random.seed(seed);
+        if (GenerateFill(layoutPath.c_str(), board.data(), seed, cancel) == 0) {
             return false;
         }
         grid.ClearWordsList();
@@ -119,7 +128,7 @@ bool GenerationAttempt(TCrossword& grid, const std::string& layoutPath, Board& b
 // start again; with spill the pass never restarts and uses further columns instead. A piece is
 // placed by the rows and columns its cells really take, so a piece without cells in its first
 // row or column neither leaves a hole nor reaches into its neighbour.
-bool LayOutTray(std::vector<PiecePtr>& pieces, bool spill) {
+bool LayOutTray(std::vector<PiecePtr>& pieces, bool spill, TGenerationRandom& random) {
     float x = TrayStartX;
     float y = TrayStartY;
     int column = 1;
@@ -128,7 +137,7 @@ bool LayOutTray(std::vector<PiecePtr>& pieces, bool spill) {
     for (int place = 0; place < count; ++place) {
         int index = 0;
         do {
-            index = Rand(0, count - 1);
+            index = generate::Draw(random, 0, count - 1);
         } while (placed[index]);
         placed[index] = true;
         const PiecePtr& piece = pieces[index];
@@ -151,38 +160,62 @@ bool LayOutTray(std::vector<PiecePtr>& pieces, bool spill) {
 }
 } // namespace
 
-int TCrossword::GeneratePuzzle(const std::string& layoutPath) {
-    CreateEmptyWordsList();
-    SeedRnd(static_cast<uint32_t>(platform::MilliSecs()));
+uint32_t GenerationSeed() {
+    return static_cast<uint32_t>(platform::MilliSecs());
+}
+
+namespace {
+// The first attempt uses the seed itself; a retry must not repeat the attempt that failed. Never
+// 0, which would make the engine take the clock.
+uint32_t AttemptSeed(uint32_t seed, int attempt) {
+    const uint32_t value = seed + static_cast<uint32_t>(attempt) * 0x9E3779B9u;
+    return value != 0 ? value : 1;
+}
+} // namespace
+
+int generate::Draw(TGenerationRandom& random, int low, int high) {
+    if (high < low) {
+        std::swap(low, high);
+    }
+    return std::uniform_int_distribution<int>(low, high)(random);
+}
+
+int generate::Puzzle(TCrossword& grid, const std::string& layoutPath, uint32_t seed,
+                     TGenerationRandom& random, const std::atomic<bool>* cancel) {
+    grid.CreateEmptyWordsList();
     Board board{};
     bool unfilled = false;
-    for (int failed = 0; failed < AttemptBound; ++failed) {
-        if (GenerationAttempt(*this, layoutPath, board, unfilled)) {
+    for (int failed = 0; failed < AttemptBound && !Stopped(cancel); ++failed) {
+        if (GenerationAttempt(grid, layoutPath, board, unfilled, AttemptSeed(seed, failed), random,
+                              cancel)) {
+            if (Stopped(cancel)) {
+                break; // nobody waits for this board any more
+            }
             return unfilled ? 1 : 0;
         }
     }
-    ForgetBoard(*this);
+    ForgetBoard(grid);
     return 2;
 }
 
-int TCrossword::GenerateCiphers() {
-    Ciphers.fill(0);
-    CurrentCiphers.fill("");
-    CurrentCipherNumbers.fill("");
-    AvailableCiphers.fill(0);
-    UsedCiphers.clear();
+void generate::Ciphers(TCrossword& grid, TGenerationRandom& random) {
+    grid.Ciphers.fill(0);
+    grid.CurrentCiphers.fill("");
+    grid.CurrentCipherNumbers.fill("");
+    grid.AvailableCiphers.fill(0);
+    grid.UsedCiphers.clear();
     std::array<bool, 26> taken{};
     for (int letter = 0; letter < 26; ++letter) {
         int number = 0;
         do {
-            number = Rand(0, 25);
+            number = Draw(random, 0, 25);
         } while (taken[number]);
         taken[number] = true;
-        Ciphers[letter] = number;
+        grid.Ciphers[letter] = number;
     }
     for (int x = 0; x < grid::Size; ++x) {
         for (int y = 0; y < grid::Size; ++y) {
-            const CellPtr& cell = Cells[x][y];
+            const CellPtr& cell = grid.Cells[x][y];
             if (!cell || cell->Contents != grid::Letter || cell->CorrectLetter.size() != 1) {
                 continue;
             }
@@ -192,35 +225,78 @@ int TCrossword::GenerateCiphers() {
                 continue;
             }
             const int index = letter - 'A';
-            const int number = Ciphers[index] + 1;
+            const int number = grid.Ciphers[index] + 1;
             cell->CipherLetter = std::to_string(number);
             std::string used = cell->CorrectLetter + (number < 10 ? "0" : "") + cell->CipherLetter;
-            if (std::find(UsedCiphers.begin(), UsedCiphers.end(), used) == UsedCiphers.end()) {
-                UsedCiphers.push_back(used);
+            auto& list = grid.UsedCiphers;
+            if (std::find(list.begin(), list.end(), used) == list.end()) {
+                list.push_back(used);
             }
-            AvailableCiphers[index] = 1;
+            grid.AvailableCiphers[index] = 1;
         }
     }
-    return 0;
 }
 
-int TCrossword::GenerateJigsaw() {
-    const int number = Rand(1, TemplateCount);
-    LoadJigsawTemplate(Game.DataPrefix + "layouts/templates/" + LevelNumberText(number) + "." +
-                       layoutfile::Extension);
-    for (const PiecePtr& piece : JigsawList) {
+std::string generate::JigsawTemplateFolder() {
+    return Game.DataPrefix + "layouts/templates/";
+}
+
+bool generate::Jigsaw(TCrossword& grid, TGenerationRandom& random,
+                      const std::string& templateFolder, std::string& unreadable) {
+    const int number = Draw(random, 1, TemplateCount);
+    const std::string path = templateFolder + LevelNumberText(number) + "." + layoutfile::Extension;
+    // Read here rather than through LoadJigsawTemplate: a missing file is reported by the game
+    // thread, never from the worker.
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        unreadable = path;
+        return false;
+    }
+    grid.ReadJigsawTemplateText(in);
+    for (const PiecePtr& piece : grid.JigsawList) {
         piece->OriginalX = 0;
         piece->OriginalY = 0;
         piece->Location = TJigsawPiece::InTray;
     }
     bool fitted = false;
     for (int layout = 0; layout < TrayLayoutBound && !fitted; ++layout) {
-        fitted = LayOutTray(JigsawList, false);
+        fitted = LayOutTray(grid.JigsawList, false, random);
     }
     if (!fitted) {
         DebugLog("Jigsaw pieces do not fit the tray; keeping the last layout.");
-        LayOutTray(JigsawList, true);
+        LayOutTray(grid.JigsawList, true, random);
     }
-    SetCellsJigsawPosition();
+    grid.SetCellsJigsawPosition();
+    return true;
+}
+
+// The game thread's forms: they leave the game's generator where generation left it.
+int TCrossword::GeneratePuzzle(const std::string& layoutPath) {
+    TGenerationRandom random;
+    const int result = generate::Puzzle(*this, layoutPath, GenerationSeed(), random, nullptr);
+    ContinueRndFrom(random);
+    return result;
+}
+
+namespace {
+// A generator that goes on from the game's, and gives its place back afterwards.
+struct TBorrowedRandom {
+    TGenerationRandom Random{static_cast<uint32_t>(Rand(0, std::numeric_limits<int>::max()))};
+    ~TBorrowedRandom() { ContinueRndFrom(Random); }
+};
+} // namespace
+
+int TCrossword::GenerateCiphers() {
+    TBorrowedRandom borrowed;
+    generate::Ciphers(*this, borrowed.Random);
+    return 0;
+}
+
+int TCrossword::GenerateJigsaw() {
+    TBorrowedRandom borrowed;
+    std::string unreadable;
+    if (!generate::Jigsaw(*this, borrowed.Random, generate::JigsawTemplateFolder(), unreadable)) {
+        ReportFileError("Could Not Read File", unreadable);
+    }
     return 0;
 }

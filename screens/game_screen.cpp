@@ -154,9 +154,11 @@ void TGameScreen::Logic() {
         }
     }
     if (GenerateScreen) {
-        GenerateScreen->Logic();
-        if (GenerateScreen->Active) {
-            return; // a puzzle is being built
+        // Held: taking a finished puzzle may replace the global overlay.
+        auto overlay = GenerateScreen;
+        overlay->Logic();
+        if (overlay->Working()) {
+            return; // a puzzle is being built; while the overlay fades out play goes on
         }
     }
     GameGUI.Logic();

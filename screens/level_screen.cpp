@@ -24,6 +24,7 @@
 #include "toolkit/toolkit_globals.h"
 
 #include "puzzle/generate_screen.h"
+#include "puzzle/generation_job.h"
 
 namespace {
 constexpr float HeaderY = 95;
@@ -194,19 +195,32 @@ void TLevelScreen::StartLevel() {
     }
     Game.Mouse->Off();
     auto overlay = std::make_shared<QLGenerateScreen>();
-    overlay->GenerateFunction = [this, levelPath]() { return BuildSelectedLevel(levelPath); };
+    auto order = std::make_shared<PuzzleOrderPtr>();
+    overlay->GenerateFunction = [this, levelPath, order] {
+        return OrderSelectedLevel(levelPath, *order);
+    };
+    overlay->FinishFunction = [this, order](int result) {
+        return BuildSelectedLevel(*order, result);
+    };
+    // Escape while the level is built: the overlay fades away and the list stays.
     overlay->Load();
     overlay->Show();
     Generating = overlay;
     GenerateScreen = overlay;
 }
 
-int TLevelScreen::BuildSelectedLevel(const std::string& levelPath) {
+std::shared_ptr<TGenerationJob> TLevelScreen::OrderSelectedLevel(const std::string& levelPath,
+                                                                 PuzzleOrderPtr& order) {
     GamePlay.Init(Kind.GameType);
     GameGUI.Start();
+    order = GamePlay.GameMode ? GamePlay.GameMode->OrderNewPuzzle(levelPath, 0) : nullptr;
+    return order ? order->Job : nullptr;
+}
+
+int TLevelScreen::BuildSelectedLevel(const PuzzleOrderPtr& order, int result) {
     const auto& mode = GamePlay.GameMode;
-    if (mode) {
-        mode->Init(levelPath, 0);
+    if (mode && order) {
+        mode->TakePuzzle(*order, result);
     }
     if (!mode || mode->GenerationFailed) {
         ShowGenerationFailed();

@@ -12,6 +12,8 @@
 class QLLevelList;
 class TSaveGameManager;
 class TDialogOK;
+class TGenerationJob;
+struct TPuzzleOrder;
 
 // What tells the three screens apart.
 struct TLevelScreenKind {
@@ -45,9 +47,12 @@ public:
 
     // The folder the list shows: the data folder + the mode's level folder.
     std::string LevelFolderPath() const;
-    // The start function run behind the overlay: builds the selected level and moves to the game
-    // screen, or reports that it could not be generated and stays here. 0 in both cases.
-    int BuildSelectedLevel(const std::string& levelPath);
+    // Run behind the overlay, on the game thread: the start makes the mode and sets the worker
+    // building the selected level; the finish takes the puzzle and moves to the game screen, or
+    // reports that it could not be generated and stays here (0 in both cases).
+    std::shared_ptr<TGenerationJob> OrderSelectedLevel(const std::string& levelPath,
+                                                       std::shared_ptr<TPuzzleOrder>& order);
+    int BuildSelectedLevel(const std::shared_ptr<TPuzzleOrder>& order, int result);
     // Resumes the saved game named name (file name without extension) of the player's folder.
     bool ResumeSavedGame(const std::string& name);
 

@@ -13,6 +13,10 @@ void SeedRnd(uint32_t seed) {
     Generator().seed(seed);
 }
 
+void ContinueRndFrom(const std::mt19937& generator) {
+    Generator() = generator;
+}
+
 int Rand(int low, int high) {
     if (high < low) {
         std::swap(low, high);

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "puzzle/cipher_rules.h"
 #include "puzzle/crossword.h"
+#include "puzzle/generation_job.h"
 #include "shell/error_report.h"
 #include "shell/game.h"
 #include "shell/globals.h"
@@ -100,6 +101,31 @@ TEST_F(CipherGeneratedTest, EveryReshuffleGivesThreeLettersOfItsOwnKey) {
         EXPECT_EQ(LettersRight(), 3u) << shuffle;
         EXPECT_FALSE(Mode->UndoList && !Mode->UndoList->empty()) << shuffle;
     }
+}
+
+// A reshuffle is built into a grid of its own on a worker: the puzzle on screen is not touched
+// until the new one is taken, and a reshuffle dropped half way (Escape) leaves it as it was.
+TEST_F(CipherGeneratedTest, AReshuffleLeavesThePuzzleOnScreenAloneUntilItIsTaken) {
+    Mode->ResetHintTimer(100); // a move of the player's
+    const CrosswordPtr shown = Mode->Crossword;
+    const std::set<std::string> letters = LettersShown();
+
+    PuzzleOrderPtr dropped = Mode->OrderShuffle();
+    ASSERT_TRUE(dropped && dropped->Job);
+    EXPECT_NE(dropped->Grid, shown);
+    TGenerationJob::Abandon(std::move(dropped->Job));
+    dropped.reset();
+    EXPECT_EQ(Mode->Crossword, shown);
+    EXPECT_EQ(LettersShown(), letters);
+    EXPECT_EQ(LettersRight(), 4u);
+
+    platform::AdvanceVirtualClock(1000);
+    PuzzleOrderPtr taken = Mode->OrderShuffle();
+    const int result = taken->Job->Wait();
+    EXPECT_EQ(Mode->Crossword, shown);
+    ASSERT_EQ(Mode->TakePuzzle(*taken, result), generation::Ready);
+    EXPECT_EQ(Mode->Crossword, taken->Grid);
+    EXPECT_EQ(LettersRight(), 3u);
 }
 
 TEST_F(CipherGeneratedTest, SolveCipherFinishesTheGeneratedPuzzle) {

@@ -6,8 +6,10 @@
 
 namespace {
 
-// What the mode does to a freshly generated grid, then the snapshot the restart goes back to.
+// What generation and the mode do to a freshly generated grid (a new key, the given letters),
+// then the snapshot the restart goes back to.
 void PrepareNewPuzzle(OpenCipherMode& mode) {
+    mode.Crossword->GenerateCiphers();
     mode.PrepareShuffledPuzzle();
     mode.AddOriginalUndo();
 }

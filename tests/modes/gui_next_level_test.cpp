@@ -3,6 +3,7 @@
 #include "gui_fixtures.h"
 
 #include "puzzle/generate_screen.h"
+#include "puzzle/generation_job.h"
 
 #include <fstream>
 
@@ -91,7 +92,10 @@ protected:
         ASSERT_TRUE(Press("nextpuzzle"));
         ASSERT_TRUE(GenerateScreen) << "the next level is built behind the generating screen";
         ASSERT_TRUE(GenerateScreen->GenerateFunction);
-        GenerateScreen->GenerateFunction();
+        ASSERT_TRUE(GenerateScreen->FinishFunction);
+        // What the overlay does: start the work, and take its result once it is there.
+        const auto job = GenerateScreen->GenerateFunction();
+        GenerateScreen->FinishFunction(job ? job->Wait() : generation::Ready);
     }
 
     LevelFolders levels;
