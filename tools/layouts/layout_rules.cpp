@@ -93,21 +93,14 @@ void CheckFillinList(const LayoutGrid& grid, const ListFont& font, RuleReport& r
         report.Add("the word list needs " + std::to_string(plan.columns) + " columns, not 3");
         return;
     }
-    // A word has room up to the next column, or, in the last column, up to the grid's frame.
-    for (size_t k = 0; k < plan.sortedLengths.size(); ++k) {
-        int column = plan.columnOfWord[k];
-        bool last = column == plan.columns - 1;
-        int limit = plan.columns == 1       ? kListSingleWidth
-                    : (last && column == 1) ? kListLastColumnWidth
-                                            : kListWordWidth;
-        int length = plan.sortedLengths[k];
+    int limit = plan.columns > 1 ? kListWordWidth : kListSingleWidth;
+    for (int length : plan.sortedLengths)
         if (font.WidthOfLength(length) > limit) {
             report.Add("words of " + std::to_string(length) + " letters are about " +
                        std::to_string(font.WidthOfLength(length)) + " pixels, wider than the " +
-                       std::to_string(limit) + " of list column " + std::to_string(column + 1));
+                       std::to_string(limit) + " of a list column");
             return;
         }
-    }
 }
 
 void CheckNormalLevel(const LayoutGrid& grid, const ListFont& font, RuleReport& report) {

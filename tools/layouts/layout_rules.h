@@ -18,9 +18,6 @@ constexpr int kSmallestPiece = 4;
 constexpr int kLargestPiece = 9;
 constexpr int kPieceSpan = 3;
 constexpr int kTrayBudget = 2400; // sum over the pieces of 32 x height + 4, in pixels
-// A word in the last of two list columns has room up to the grid's frame (x = 299 from x = 112),
-// as far as the list's click area reaches (165 pixels from 5 left of the column).
-constexpr int kListLastColumnWidth = 160;
 
 // Letter cells, blocks and empty cells only; every letter cell in a run of three or more; no run
 // of exactly two letter cells; all letter cells joined into one puzzle.
