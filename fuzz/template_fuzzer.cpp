@@ -3,6 +3,7 @@
 
 #include "fuzz_support.h"
 
+#include "puzzle/cell.h"
 #include "puzzle/crossword.h"
 #include "puzzle/grid_types.h"
 
@@ -46,6 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     TCrossword grid;
     grid.Clear(); // a template is read into a grid whose cells exist
+    // A piece keeps only the puzzle's cells: with every square a letter cell, all of them.
+    for (int x = 1; x <= grid::Inner; ++x)
+        for (int y = 1; y <= grid::Inner; ++y)
+            grid.Cells[x][y]->Contents = grid::Letter;
     fuzz::Check(grid.LoadJigsawTemplate(path) == 1, "an existing template did not load");
     CheckPieces(grid);
     grid.SetCellsJigsawPosition();

@@ -86,6 +86,7 @@ public:
     // Layout and template files (layout_file.cpp).
     int LoadLayout(const std::string& path);
     int SaveLayout(const std::string& path) const;
+    // Reads a template and cuts the pieces to the shape of the layout already in the cells.
     int LoadJigsawTemplate(const std::string& path);
     PiecePtr GetJigsawPieceWithID(const std::string& id);
     // The layout text itself, and reading it from memory (used by the file operations).

@@ -3,6 +3,7 @@
 #include "platform/system.h"
 #include "puzzle/crossword.h"
 #include "puzzle/file_errors.h"
+#include "puzzle/jigsaw_cut.h"
 #include "puzzle/line_reader.h"
 
 #include <cstdio>
@@ -124,6 +125,7 @@ int TCrossword::LoadJigsawTemplate(const std::string& path) {
     if (!in)
         return ReportFileError("Could Not Read File", path);
     ReadJigsawTemplateText(in);
+    jigsaw::CutToPuzzleShape(*this);
     return 1;
 }
 

@@ -52,7 +52,11 @@ protected:
     }
 
     TempFolder Folder;
-    CrosswordPtr grid = GridOf({});
+    // Every square a letter cell, so the pieces keep all the cells their templates give them.
+    CrosswordPtr grid = GridOf({std::string(17, ' '), std::string(17, ' '), std::string(17, ' '),
+                                std::string(17, ' '), std::string(17, ' '), std::string(17, ' '),
+                                std::string(17, ' '), std::string(17, ' '), std::string(17, ' '),
+                                std::string(17, ' ')});
 };
 
 TEST_F(GenerationTest, AShippedSizeLayoutFillsEveryCellAndNamesEveryWord) {
@@ -208,7 +212,11 @@ protected:
 
     TempFolder Folder;
     std::string SavedPrefix;
-    CrosswordPtr grid = GridOf({});
+    // Every square a letter cell, so the pieces keep all the cells their templates give them.
+    CrosswordPtr grid = GridOf({std::string(17, ' '), std::string(17, ' '), std::string(17, ' '),
+                                std::string(17, ' '), std::string(17, ' '), std::string(17, ' '),
+                                std::string(17, ' '), std::string(17, ' '), std::string(17, ' '),
+                                std::string(17, ' ')});
 };
 
 TEST_F(JigsawTrayTest, PiecesFitInFourColumnsWithRoomBetweenThemInsideTheTray) {

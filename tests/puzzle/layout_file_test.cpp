@@ -205,13 +205,16 @@ TEST(JigsawTemplate, GetPieceWithIdAppendsANewPieceWhenMissing) {
     EXPECT_EQ(b->id, "b");
 }
 
-TEST(JigsawTemplate, LoadsFromAFile) {
+TEST(JigsawTemplate, LoadsFromAFileAndCutsThePiecesToThePuzzleShape) {
     TempFolder folder;
     WriteAll(folder.File("t.layout"), TemplateText({"aab", "aab"}));
-    TCrossword grid;
-    grid.Init();
-    EXPECT_EQ(grid.LoadJigsawTemplate(folder.File("t.layout")), 1);
-    EXPECT_EQ(grid.JigsawList.size(), 2u);
+    auto grid = GridOf({"  .", "   "});
+    EXPECT_EQ(grid->LoadJigsawTemplate(folder.File("t.layout")), 1);
+    ASSERT_EQ(grid->JigsawList.size(), 2u);
+    // "b" lies over the empty square (3,1) and keeps only (3,2), now its origin.
+    const auto& b = grid->JigsawList[1];
+    EXPECT_EQ(b->CellAt(0, 0), grid->Cells[3][2]);
+    EXPECT_FALSE(b->IsCellPartOfPiece(grid->Cells[3][1].get()));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -112,10 +112,55 @@ void CheckJigsawLevel(const LayoutGrid& grid, RuleReport& report) {
     CheckLetterCells(grid, report);
     for (int y = 0; y < kGridSize; ++y)
         for (int x = 0; x < kGridSize; ++x)
-            if ((grid.At(x, y) != kEmpty) != InJigsawRegion(x, y))
-                report.Add("cell " + Cell(x, y) +
-                           (InJigsawRegion(x, y) ? " of the jigsaw region is empty"
-                                                 : " lies outside the jigsaw region"));
+            if (grid.At(x, y) != kEmpty && !InJigsawRegion(x, y))
+                report.Add("cell " + Cell(x, y) + " lies outside the jigsaw region");
+}
+
+std::vector<int> CutPieceHeights(const LayoutGrid& level, const LayoutGrid& cut) {
+    std::vector<int> heights;
+    for (const auto& [id, cells] : PieceCells(cut)) {
+        Cells left;
+        for (const auto& cell : cells)
+            if (level.At(cell.first, cell.second) != kEmpty)
+                left.push_back(cell); // still in reading order
+        // Each pass makes one piece: its origin is the first cell left, and it takes every cell
+        // it reaches through neighbours right of and below the origin, within the 3 x 3 box.
+        while (!left.empty()) {
+            auto [ox, oy] = left.front();
+            Cells reached = {left.front()};
+            left.erase(left.begin());
+            for (size_t k = 0; k < reached.size(); ++k)
+                for (auto cell = left.begin(); cell != left.end();) {
+                    int dx = cell->first - ox;
+                    int dy = cell->second - oy;
+                    int step = std::abs(cell->first - reached[k].first) +
+                               std::abs(cell->second - reached[k].second);
+                    if (step == 1 && dx >= 0 && dx < kPieceSpan && dy < kPieceSpan) {
+                        reached.push_back(*cell);
+                        cell = left.erase(cell);
+                    } else {
+                        ++cell;
+                    }
+                }
+            std::sort(reached.begin(), reached.end(),
+                      [](const auto& a, const auto& b) { return a.second < b.second; });
+            heights.push_back(PieceHeight(reached));
+        }
+    }
+    return heights;
+}
+
+void CheckJigsawCuts(const LayoutGrid& grid, const std::vector<LayoutGrid>& templates,
+                     RuleReport& report) {
+    for (size_t n = 0; n < templates.size(); ++n) {
+        int tray = 0;
+        for (int height : CutPieceHeights(grid, templates[n]))
+            tray += 32 * height + 4;
+        if (tray > kTrayBudget)
+            report.Add("cut by template " + std::to_string(n + 1) + " the pieces need " +
+                       std::to_string(tray) + " pixels of tray, more than " +
+                       std::to_string(kTrayBudget));
+    }
 }
 
 int TrayHeight(const LayoutGrid& grid) {

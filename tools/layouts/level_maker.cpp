@@ -16,7 +16,7 @@ constexpr int kMendRounds = 400;
 class Mender {
 public:
     Mender(LayoutGrid& grid, const LevelRecipe& recipe, std::mt19937& random)
-        : grid_(grid), recipe_(recipe), random_(random) {}
+        : grid_(grid), recipe_(recipe), random_(random), salt_(static_cast<unsigned>(random())) {}
 
     void Mend() {
         for (int round = 0; round < kMendRounds; ++round)
@@ -31,14 +31,33 @@ private:
             grid_.Set(recipe_.mirrorAxis - x, y, kBlock);
     }
 
-    // Cuts the first run longer than the recipe allows into pieces of 3 to longestWord letters
+    // Where a run comes in the candidate's own order of the runs that may stay long.
+    unsigned LongRank(const LetterRun& run) const {
+        unsigned key = static_cast<unsigned>(run.x * 17 + run.y) * 2u + (run.across ? 1u : 0u);
+        return (key * 2654435761u) ^ salt_;
+    }
+
+    // Cuts the first run longer than the recipe allows into pieces of 3 to the allowed length
     // (or single cells): the cheapest set of blocks, where blocking a cell that another word
-    // crosses costs more, since it cuts that word too.
+    // crosses costs more, since it cuts that word too. The few runs first in the candidate's own
+    // order may keep up to longestWord letters, the others up to shortWords.
     bool SplitLongRun() {
-        for (const LetterRun& run : LetterRuns(grid_)) {
-            if (run.length <= recipe_.longestWord)
+        std::vector<LetterRun> runs = LetterRuns(grid_);
+        const int shortest = std::min(recipe_.shortWords, recipe_.longestWord);
+        std::vector<LetterRun> longRuns;
+        for (const LetterRun& run : runs)
+            if (run.length > shortest)
+                longRuns.push_back(run);
+        std::sort(longRuns.begin(), longRuns.end(), [&](const LetterRun& a, const LetterRun& b) {
+            return LongRank(a) < LongRank(b);
+        });
+        for (size_t k = 0; k < longRuns.size(); ++k) {
+            const LetterRun& run = longRuns[k];
+            bool mayBeLong = static_cast<int>(k) < recipe_.longWords;
+            int limit = mayBeLong ? recipe_.longestWord : shortest;
+            if (run.length <= limit)
                 continue;
-            for (int p : CheapestCuts(run))
+            for (int p : CheapestCuts(run, limit))
                 Block(run.CellX(p), run.CellY(p));
             return true;
         }
@@ -59,11 +78,11 @@ private:
         return cost;
     }
 
-    bool AllowedPiece(int length) const {
-        return length <= 1 || (length >= 3 && length <= recipe_.longestWord);
+    static bool AllowedPiece(int length, int limit) {
+        return length <= 1 || (length >= 3 && length <= limit);
     }
 
-    std::vector<int> CheapestCuts(const LetterRun& run) {
+    std::vector<int> CheapestCuts(const LetterRun& run, int limit) {
         const int n = run.length;
         std::uniform_real_distribution<double> noise(0.0, 1.5);
         std::vector<double> blockCost(static_cast<size_t>(n));
@@ -81,11 +100,13 @@ private:
             for (int a = -1; a < b; ++a) {
                 double before = best[static_cast<size_t>(a + 1)];
                 int piece = b - a - 1;
-                if (before >= none || !AllowedPiece(piece))
+                if (before >= none || !AllowedPiece(piece, limit))
                     continue;
                 // A single cell that no word crosses would be left alone.
                 double lone = (piece == 1 && !crossed[a + 1]) ? 3.0 : 0.0;
-                double cost = before + lone + (b < n ? blockCost[b] : 0.0);
+                // Three-letter words are the crossword's filler: the fewer, the better the level.
+                double shortWord = piece == 3 ? recipe_.threeLetterCost : 0.0;
+                double cost = before + lone + shortWord + (b < n ? blockCost[b] : 0.0);
                 if (cost < best[static_cast<size_t>(b + 1)]) {
                     best[static_cast<size_t>(b + 1)] = cost;
                     from[static_cast<size_t>(b + 1)] = a;
@@ -126,6 +147,7 @@ private:
     LayoutGrid& grid_;
     const LevelRecipe& recipe_;
     std::mt19937& random_;
+    unsigned salt_;
 };
 
 bool IsHole(int x, int y, int px, int py) {

@@ -13,9 +13,14 @@ struct LevelRecipe {
     ShapeMask shape{};      // cells of the puzzle
     bool keepShape = false; // every shape cell stays a letter cell or block (Jigsaw's region)
     int longestWord = 7;
-    double openHoles = 0.0; // share of the lattice's holes that become letter cells
-    bool mirror = true;     // keep the level the same seen in a mirror
-    int mirrorAxis = 16;    // x + mirror x
+    // Only this many words may be longer than shortWords letters (up to longestWord): a few long
+    // answers crossing short ones fill easily, a block of long crossing answers does not.
+    int longWords = 100;
+    int shortWords = 7;
+    double threeLetterCost = 2.5; // what a cut that leaves a three-letter word costs
+    double openHoles = 0.0;       // share of the lattice's holes that become letter cells
+    bool mirror = true;           // keep the level the same seen in a mirror
+    int mirrorAxis = 16;          // x + mirror x
 };
 
 // One candidate with the lattice's lines on columns of parity px and rows of parity py.

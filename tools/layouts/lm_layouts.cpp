@@ -6,10 +6,16 @@
 //
 // DIR is the folder holding layouts/ (default: the working folder). make writes
 // layouts/normal/001-100, layouts/jigsaw/001-100 and layouts/templates/001-010 (KIND limits it
-// to normal, jigsaw or templates; --level to one number). A full run puts levels 2 to 99 in order
-// of their letter cells. Every level it keeps is filled by the
-// word-fill engine on its first attempt within 30 ms of processor time in 40 calls out of 40. check
-// exits with 0 when all 210 files keep the rules, 1 otherwise, listing every problem.
+// to normal, jigsaw or templates; --level to one number). A full run puts the levels in order of
+// their size (Fill-in and Cipher: letter cells of levels 2 to 90 and of 91 to 99; Jigsaw: cells of
+// levels 1 to 99). Fill-in and Cipher levels get longer words as they grow (a word of nine letters
+// or more from level 50, of eleven or more from level 91, only a few such words a level) and few
+// three-letter words; Jigsaw levels take outlines of their own inside the jigsaw region, from 72
+// cells on level 1 to the whole region on level 100, and keep the tray budget under every
+// template. Every level it keeps is filled by the word-fill engine on its first attempt within
+// 30 ms of processor time in 40 calls out of 40. check exits with 0 when all 210 files and the two
+// level sets keep the rules, 1 otherwise, listing every problem; stats prints each level's sizes
+// and the sets' share of three-letter words, long-word levels and outlines.
 // LM_LAYOUTS_VERBOSE=1 makes make tell why it turned candidates down (2: with the candidate).
 
 #include <algorithm>
@@ -104,6 +110,9 @@ constexpr int kCandidates = 30;
 constexpr int kFewestWords = 8;
 constexpr int kProbeCalls = 40;
 constexpr double kSlowestProbeMs = 30.0;
+constexpr int kFewestNineLetterLevels = 30;
+constexpr int kFewestJigsawOutlines = 50;
+constexpr int kFirstJigsawCells = 80;
 
 int ShapeCells(const ShapeMask& shape) {
     int cells = 0;
@@ -113,15 +122,55 @@ int ShapeCells(const ShapeMask& shape) {
     return cells;
 }
 
-bool Acceptable(const LevelPlan& plan, const LayoutGrid& grid, bool normal, const ListFont& font) {
+int Longest(const std::vector<int>& lengths) {
+    int longest = 0;
+    for (int length : lengths)
+        longest = std::max(longest, length);
+    return longest;
+}
+
+int ThreeLetterWords(const std::vector<int>& lengths) {
+    return static_cast<int>(std::count(lengths.begin(), lengths.end(), 3));
+}
+
+// The templates a Jigsaw level is cut by (read once; a make of the templates comes after the
+// levels, so these are the ones already on disk).
+std::vector<LayoutGrid> LoadTemplates(const std::string& root) {
+    std::vector<LayoutGrid> templates;
+    for (int n = 1; n <= kTemplateCount; ++n) {
+        LayoutGrid cut;
+        std::string error;
+        if (cut.Read(root + "/layouts/templates/" + Number(n) + ".layout", error))
+            templates.push_back(cut);
+    }
+    return templates;
+}
+
+struct MakeContext {
+    const ListFont& font;
+    std::vector<LayoutGrid> templates;
+    std::string scratch;
+};
+
+bool Acceptable(const LevelPlan& plan, const LayoutGrid& grid, bool normal,
+                const MakeContext& context) {
     RuleReport report;
-    if (normal)
-        CheckNormalLevel(grid, font, report);
-    else
+    std::vector<int> lengths = WordLengths(grid);
+    if (normal) {
+        CheckNormalLevel(grid, context.font, report);
+    } else {
         CheckJigsawLevel(grid, report);
+        CheckJigsawCuts(grid, context.templates, report);
+    }
     int letters = grid.Count(kLetter);
-    if (static_cast<int>(WordLengths(grid).size()) < kFewestWords)
+    if (static_cast<int>(lengths.size()) < kFewestWords)
         report.Add("fewer than " + std::to_string(kFewestWords) + " words");
+    if (Longest(lengths) < plan.longRun)
+        report.Add("no word of " + std::to_string(plan.longRun) + " letters");
+    // A level of mostly three-letter words reads like a list of abbreviations.
+    if (ThreeLetterWords(lengths) * 100 >
+        plan.mostThreeLetterPercent * static_cast<int>(lengths.size()))
+        report.Add("too many three-letter words");
     if (!report.Ok() && std::getenv("LM_LAYOUTS_VERBOSE"))
         std::fprintf(stderr, "  rejected: %s\n%s", report.problems.front().c_str(),
                      std::string(std::getenv("LM_LAYOUTS_VERBOSE")) == "2" ? grid.FileText().c_str()
@@ -131,8 +180,8 @@ bool Acceptable(const LevelPlan& plan, const LayoutGrid& grid, bool normal, cons
 
 // Tries candidates until one keeps the rules and fills at once; among those found, keeps the one
 // nearest the plan's letter share.
-bool MakeLevel(LevelPlan plan, bool normal, std::mt19937& random, const ListFont& font,
-               const std::string& scratch, LayoutGrid& chosen) {
+bool MakeLevel(LevelPlan plan, bool normal, std::mt19937& random, const MakeContext& context,
+               LayoutGrid& chosen) {
     const int cells = ShapeCells(plan.recipe.shape);
     for (int round = 0; round < 6; ++round) {
         double bestDistance = 1e9;
@@ -141,13 +190,13 @@ bool MakeLevel(LevelPlan plan, bool normal, std::mt19937& random, const ListFont
             int px = static_cast<int>(random() % 2);
             int py = static_cast<int>(random() % 2);
             LayoutGrid grid = MakeCandidate(plan.recipe, px, py, random);
-            if (!Acceptable(plan, grid, normal, font))
+            if (!Acceptable(plan, grid, normal, context))
                 continue;
             double share = grid.Count(kLetter) / static_cast<double>(cells);
             double distance = std::abs(share - plan.letterShare);
             if (distance >= bestDistance)
                 continue;
-            bool fills = FillsQuickly(grid, kProbeCalls, kSlowestProbeMs, scratch);
+            bool fills = FillsQuickly(grid, kProbeCalls, kSlowestProbeMs, context.scratch);
             if (std::getenv("LM_LAYOUTS_VERBOSE"))
                 std::fprintf(stderr, "  round %d share %.2f fills %d\n", round, share, fills);
             if (!fills)
@@ -158,8 +207,10 @@ bool MakeLevel(LevelPlan plan, bool normal, std::mt19937& random, const ListFont
         }
         if (found)
             return true;
-        // Nothing fitted: shorter words and fewer opened holes make an easier level.
-        plan.recipe.longestWord = std::max(4, plan.recipe.longestWord - 1);
+        // Nothing fitted: fewer opened holes make an easier level; words only get shorter where
+        // the level has no long-word goal to keep.
+        if (plan.recipe.longestWord - 1 >= std::max(5, plan.longRun))
+            plan.recipe.longestWord -= 1;
         plan.recipe.openHoles *= 0.6;
     }
     return false;
@@ -170,46 +221,79 @@ bool Wanted(const Options& options, const std::string& kind, int n) {
            (options.level == 0 || options.level == n);
 }
 
-// Levels made from their plans go up in size but not evenly (some outlines hold fewer cells):
-// the middle levels are put in order of their letter cells, so the curve only rises. The first
-// level (small and simple) and the last (spanning the grid) keep their places.
-void OrderByLetters(std::vector<LayoutGrid>& levels) {
-    if (levels.size() < 3)
-        return;
-    std::stable_sort(levels.begin() + 1, levels.end() - 1,
-                     [](const LayoutGrid& a, const LayoutGrid& b) {
-                         return a.Count(kLetter) < b.Count(kLetter);
-                     });
+int Cells(const LayoutGrid& grid) {
+    return grid.Count(kLetter) + grid.Count(kBlock);
 }
 
-// Makes level n of one kind; false when no candidate kept the rules.
-bool MakeNumberedLevel(const Options& options, bool normal, int n, const ListFont& font,
-                       const std::string& scratch, LayoutGrid& grid) {
+// Levels made from their plans go up in size but not evenly (some outlines hold fewer cells), so
+// they are put in order. Fill-in and Cipher levels go by letter cells, within levels 2 to 90 and
+// within 91 to 99 (the levels with the longest words stay at the end); the first level (small and
+// simple) and the last (spanning the grid) keep their places. Jigsaw levels go by their cells,
+// the level list's size, so the curve only rises; the last (the whole region) stays last.
+void PutInOrder(std::vector<LayoutGrid>& levels, bool normal) {
+    if (levels.size() != kLevelCount)
+        return;
+    auto byLetters = [](const LayoutGrid& a, const LayoutGrid& b) {
+        return a.Count(kLetter) < b.Count(kLetter);
+    };
+    auto byCells = [](const LayoutGrid& a, const LayoutGrid& b) {
+        return Cells(a) != Cells(b) ? Cells(a) < Cells(b) : a.Count(kLetter) < b.Count(kLetter);
+    };
+    if (normal) {
+        std::stable_sort(levels.begin() + 1, levels.end() - 1, byLetters);
+        // Levels 91 to 99 must hold a word of eleven letters or more: one that does not trades
+        // places with the largest level before them that does.
+        for (int n = kLongLevelsFrom; n < kLevelCount; ++n) {
+            LayoutGrid& late = levels[static_cast<size_t>(n - 1)];
+            if (Longest(WordLengths(late)) >= kLongRun)
+                continue;
+            for (int k = kLongLevelsFrom - 1; k >= 2; --k)
+                if (Longest(WordLengths(levels[static_cast<size_t>(k - 1)])) >= kLongRun) {
+                    std::swap(late, levels[static_cast<size_t>(k - 1)]);
+                    break;
+                }
+        }
+        std::stable_sort(levels.begin() + 1, levels.begin() + (kLongLevelsFrom - 1), byLetters);
+        std::stable_sort(levels.begin() + (kLongLevelsFrom - 1), levels.end() - 1, byLetters);
+    } else {
+        std::stable_sort(levels.begin(), levels.end() - 1, byCells);
+    }
+}
+
+bool MakeNumberedLevel(const Options& options, bool normal, int n, const MakeContext& context,
+                       LayoutGrid& grid) {
     std::mt19937 random(options.seed * 7919u + static_cast<unsigned>(n) * (normal ? 1 : 31));
     LevelPlan plan = normal ? NormalLevelPlan(n) : JigsawLevelPlan(n);
-    bool made = MakeLevel(plan, normal, random, font, scratch, grid);
-    // Some outlines have strokes too thin for the lattice at their size: the level then takes a
-    // rounder one of the same size.
-    for (ShapeKind other : {ShapeKind::Octagon, ShapeKind::Circle, ShapeKind::Diamond}) {
+    bool made = false;
+    for (int tries = 0; tries < 2 && !made; ++tries) // the random lattice may just be unlucky
+        made = MakeLevel(plan, normal, random, context, grid);
+    // Some outlines have strokes too thin for the lattice at their size: the level then takes
+    // another (the next ones of the cycle that fit first, the round ones last).
+    for (ShapeKind other : FallbackShapes(n, plan.silhouette.width)) {
         if (made || !normal)
             break;
         plan.silhouette.kind = other;
         plan.recipe.shape = MakeShape(plan.silhouette);
-        made = MakeLevel(plan, normal, random, font, scratch, grid);
+        made = MakeLevel(plan, normal, random, context, grid);
     }
+    // A Jigsaw outline that will not do makes way for the next ones of the cycle.
+    for (int variant = 1; variant <= 4 && !made && !normal; ++variant)
+        made = MakeLevel(JigsawLevelPlan(n, variant), normal, random, context, grid);
     const char* kind = normal ? "normal" : "jigsaw";
     if (!made) {
         std::fprintf(stderr, "%s %s: no candidate found (%s, %d wide)\n", kind, Number(n).c_str(),
                      ShapeName(plan.silhouette.kind).c_str(), plan.silhouette.width);
         return false;
     }
-    std::fprintf(stderr, "%s %s: %s, %d letters, %d words\n", kind, Number(n).c_str(),
-                 normal ? ShapeName(plan.silhouette.kind).c_str() : "region", grid.Count(kLetter),
-                 static_cast<int>(WordLengths(grid).size()));
+    std::vector<int> lengths = WordLengths(grid);
+    std::fprintf(stderr, "%s %s: %s, %d cells, %d letters, %d words, longest %d, %d of 3\n", kind,
+                 Number(n).c_str(), normal ? ShapeName(plan.silhouette.kind).c_str() : "outline",
+                 Cells(grid), grid.Count(kLetter), static_cast<int>(lengths.size()),
+                 Longest(lengths), ThreeLetterWords(lengths));
     return true;
 }
 
-int MakeLevels(const Options& options, const ListFont& font, const std::string& scratch) {
+int MakeLevels(const Options& options, const MakeContext& context) {
     int failures = 0;
     for (const char* kind : {"normal", "jigsaw"}) {
         bool normal = std::string(kind) == "normal";
@@ -218,7 +302,7 @@ int MakeLevels(const Options& options, const ListFont& font, const std::string& 
             if (!Wanted(options, kind, n))
                 continue;
             LayoutGrid grid;
-            if (!MakeNumberedLevel(options, normal, n, font, scratch, grid)) {
+            if (!MakeNumberedLevel(options, normal, n, context, grid)) {
                 ++failures;
                 continue;
             }
@@ -229,7 +313,7 @@ int MakeLevels(const Options& options, const ListFont& font, const std::string& 
         }
         if (static_cast<int>(levels.size()) != kLevelCount)
             continue; // one level asked for, or some failed: nothing to put in order
-        OrderByLetters(levels);
+        PutInOrder(levels, normal);
         for (int n = 1; n <= kLevelCount; ++n)
             levels[static_cast<size_t>(n - 1)].Write(LevelPath(options, kind, n));
     }
@@ -268,7 +352,8 @@ int Make(const Options& options) {
     std::string scratch = (fs::temp_directory_path() /
                            ("lm-layouts-" + std::to_string(getpid()) + "-candidate.layout"))
                               .string();
-    int failures = MakeLevels(options, font, scratch) + MakeTemplates(options);
+    MakeContext context{font, LoadTemplates(options.root), scratch};
+    int failures = MakeLevels(options, context) + MakeTemplates(options);
     fs::remove(scratch);
     FreeWordList();
     return failures == 0 ? 0 : 1;
@@ -322,13 +407,65 @@ int ReportFile(const std::string& path, const RuleReport& report) {
     return static_cast<int>(report.problems.size());
 }
 
+// Rules over the whole set of levels rather than one file.
+struct SetTally {
+    int withNineLetters = 0;
+    std::map<std::string, int> outlines; // Jigsaw: the cells of each outline, and how many use it
+    std::vector<int> cells;
+};
+
+std::string OutlineOf(const LayoutGrid& grid) {
+    std::string outline;
+    for (int y = 0; y < kGridSize; ++y)
+        for (int x = 0; x < kGridSize; ++x)
+            outline += grid.At(x, y) == kEmpty ? '.' : 'o';
+    return outline;
+}
+
+// Fill-in and Cipher: longer words as the levels grow.
+void CheckNormalSet(const LayoutGrid& grid, int n, SetTally& tally, RuleReport& report) {
+    int longest = Longest(WordLengths(grid));
+    if (longest >= 9)
+        ++tally.withNineLetters;
+    if (n >= kLongLevelsFrom && longest < kLongRun)
+        report.Add("the longest word has " + std::to_string(longest) + " letters, not " +
+                   std::to_string(kLongRun) + " or more");
+}
+
+void CheckJigsawSet(const LayoutGrid& grid, int n, SetTally& tally, RuleReport& report) {
+    int cells = Cells(grid);
+    if (n == 1 && cells > kFirstJigsawCells)
+        report.Add("the first Jigsaw level has " + std::to_string(cells) + " cells, more than " +
+                   std::to_string(kFirstJigsawCells));
+    if (n == kLevelCount && !(OutlineOf(grid) == OutlineOf(JigsawRegion())))
+        report.Add("the last Jigsaw level does not fill the whole jigsaw region");
+    if (!tally.cells.empty() && cells < tally.cells.back())
+        report.Add("has " + std::to_string(cells) + " cells, fewer than the level before");
+    tally.cells.push_back(cells);
+    ++tally.outlines[OutlineOf(grid)];
+}
+
+int ReportSet(const SetTally& normal, const SetTally& jigsaw) {
+    RuleReport report;
+    if (normal.withNineLetters < kFewestNineLetterLevels)
+        report.Add(std::to_string(normal.withNineLetters) +
+                   " Fill-in levels have a word of nine letters or more, not " +
+                   std::to_string(kFewestNineLetterLevels));
+    if (static_cast<int>(jigsaw.outlines.size()) < kFewestJigsawOutlines)
+        report.Add("the Jigsaw levels have " + std::to_string(jigsaw.outlines.size()) +
+                   " outlines, not " + std::to_string(kFewestJigsawOutlines) + " or more");
+    return ReportFile("level sets", report);
+}
+
 int Check(const Options& options) {
     ListFont font = LoadListFont(options);
+    std::vector<LayoutGrid> templates = LoadTemplates(options.root);
     int problems = 0;
     int files = 0;
     RuleReport region;
     CheckRegionPlace(region);
     problems += ReportFile("jigsaw region", region);
+    SetTally normalSet, jigsawSet;
     for (const char* kind : {"normal", "jigsaw", "templates"}) {
         std::string folder = kind;
         int count = folder == "templates" ? kTemplateCount : kLevelCount;
@@ -351,14 +488,18 @@ int Check(const Options& options) {
             } else if (folder == "normal") {
                 CheckNormalLevel(grid, font, report);
                 CheckCurveEnds(grid, n, report);
+                CheckNormalSet(grid, n, normalSet, report);
             } else if (folder == "jigsaw") {
                 CheckJigsawLevel(grid, report);
+                CheckJigsawCuts(grid, templates, report);
+                CheckJigsawSet(grid, n, jigsawSet, report);
             } else {
                 CheckTemplate(grid, report);
             }
             problems += ReportFile(path, report);
         }
     }
+    problems += ReportSet(normalSet, jigsawSet);
     std::printf("checked %d files: %d problems\n", files, problems);
     return problems == 0 ? 0 : 1;
 }
@@ -367,19 +508,30 @@ int Check(const Options& options) {
 
 int Stats(const Options& options) {
     for (const char* kind : {"normal", "jigsaw"}) {
+        int words = 0, threes = 0, nine = 0, eleven = 0;
+        std::map<std::string, int> outlines;
         for (int n = 1; n <= kLevelCount; ++n) {
             LayoutGrid grid;
             std::string error;
             if (!grid.Read(LevelPath(options, kind, n), error))
                 continue;
             std::vector<int> lengths = WordLengths(grid);
-            int longest = 0;
-            for (int length : lengths)
-                longest = std::max(longest, length);
-            std::printf("%s %s letters %3d blocks %3d words %3d longest %2d list_columns %d\n",
-                        kind, Number(n).c_str(), grid.Count(kLetter), grid.Count(kBlock),
-                        static_cast<int>(lengths.size()), longest, PlanWordList(lengths).columns);
+            int longest = Longest(lengths);
+            words += static_cast<int>(lengths.size());
+            threes += ThreeLetterWords(lengths);
+            nine += longest >= 9 ? 1 : 0;
+            eleven += longest >= 11 ? 1 : 0;
+            ++outlines[OutlineOf(grid)];
+            std::printf("%s %s cells %3d letters %3d blocks %3d words %3d three %2d longest %2d "
+                        "list_columns %d\n",
+                        kind, Number(n).c_str(), Cells(grid), grid.Count(kLetter),
+                        grid.Count(kBlock), static_cast<int>(lengths.size()),
+                        ThreeLetterWords(lengths), longest, PlanWordList(lengths).columns);
         }
+        std::printf("%s: %d words, %.1f %% of three letters; %d levels with a word of 9+ letters, "
+                    "%d of 11+; %d outlines\n",
+                    kind, words, words ? 100.0 * threes / words : 0.0, nine, eleven,
+                    static_cast<int>(outlines.size()));
     }
     for (int n = 1; n <= kTemplateCount; ++n) {
         LayoutGrid grid;

@@ -79,14 +79,22 @@ bool InShape(ShapeKind kind, int i, int j, int w, int h) {
 } // namespace
 
 ShapeMask MakeShape(const Silhouette& s) {
+    int w = std::clamp(s.width, 3, 17);
+    int h = std::clamp(s.height, 3, 17);
+    return MakeShapeAt(s, (17 - w) / 2, (17 - h) / 2);
+}
+
+ShapeMask MakeShapeAt(const Silhouette& s, int left, int top) {
     ShapeMask mask{};
     int w = std::clamp(s.width, 3, 17);
     int h = std::clamp(s.height, 3, 17);
-    int x0 = (17 - w) / 2;
-    int y0 = (17 - h) / 2;
     for (int j = 0; j < h; ++j)
-        for (int i = 0; i < w; ++i)
-            mask[x0 + i][y0 + j] = InShape(s.kind, i, j, w, h);
+        for (int i = 0; i < w; ++i) {
+            int x = left + i;
+            int y = top + j;
+            if (x >= 0 && y >= 0 && x < 17 && y < 17)
+                mask[x][y] = InShape(s.kind, i, j, w, h);
+        }
     return mask;
 }
 

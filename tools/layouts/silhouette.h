@@ -36,6 +36,9 @@ struct Silhouette {
 
 // The cells of the outline, centred in the grid.
 ShapeMask MakeShape(const Silhouette& silhouette);
+// The cells of the outline with its box's top-left corner at (left, top); cells beyond the grid
+// are left out.
+ShapeMask MakeShapeAt(const Silhouette& silhouette, int left, int top);
 // Whether the outline is the same seen in a mirror (left to right).
 bool IsMirrorShape(ShapeKind kind);
 // The smallest width at which the outline still reads and keeps strokes of three cells.
