@@ -20,6 +20,8 @@
 //   focus gained         the window comes back: the focus-gained event, foreground again
 //   crash                end the process at once with status 3, as a crash would: no exit steps,
 //                        so no good-exit marker and no settings saved
+//   close                a close request, as the window's close button or SIGTERM at logout send
+//                        it: the game fades out and exits by itself, whatever state it is in
 //   quit                 leave through the normal exit
 //
 // Exit status: 0 when the script ran to its end (or quit), 2 when a command failed, 1 after a
@@ -193,6 +195,9 @@ bool ScriptRunner::Execute(const ScriptCommand& command) {
     case Kind::Crash:
         std::cerr.flush();
         std::_Exit(3);
+    case Kind::Close:
+        Push(EventKind::Close);
+        return false;
     case Kind::Quit:
         ExitGame(0);
     }

@@ -151,6 +151,11 @@ public:
     void SetWindowCoords();
     void SetClientCoords();
     int GameTerminated();
+    // An accepted close request: fade out to the exit screen from whatever state the game is in.
+    void StartExitFade();
+    // The fade to the exit screen goes on even while the game is paused or in the background, so
+    // a close request always ends the game.
+    void ManageExitFade();
     void SpritePausedCreate(std::shared_ptr<TGameImage> image);
     void ShowPaused();
     void RestoreMouseCoords();

@@ -50,6 +50,7 @@ int TGame::LogicWrapper() {
         return -1;
     }
     if (Paused || Suspended) {
+        ManageExitFade();
         return 0;
     }
     GameFade.Manage();
@@ -73,6 +74,7 @@ int TQuorvantaGame::LogicWrapper() {
     }
     // In the first five seconds the game keeps running even when it starts in the background.
     if (platform::MilliSecs() - StartTime > 5000 && (Paused || Suspended)) {
+        ManageExitFade();
         return 0;
     }
     GameFade.Manage();
@@ -158,6 +160,30 @@ int TGame::GameTerminated() {
     return -1;
 }
 
+void TGame::StartExitFade() {
+    DestinationTScreen = ExitScreen;
+    if (GameFade.Active && !GameFade.Out) {
+        // A screen still fading in gives way: a fade-in never changes screen, so the close
+        // would be lost.
+        GameFade.Finish();
+    }
+    if (!GameFade.Active) {
+        GameFade.Init(FadeTime, 1, MusicChannel, 1, 0, nullptr);
+    }
+    // A fade-out already under way now ends at the exit screen instead of its own destination.
+}
+
+// While paused or in the background the screens stand still, but the exit fade does not.
+void TGame::ManageExitFade() {
+    if (DestinationTScreen != ExitScreen || !GameFade.Out) {
+        return;
+    }
+    if (GameFade.Active) {
+        GameFade.Manage();
+    }
+    ScreenChange(); // acts once the fade is done (Escape may have finished it at once)
+}
+
 int TGame::CheckWindow() {
     if (GameTerminated() == -1) {
         return -1;
@@ -222,8 +248,7 @@ int TGame::ReadKeys() {
     if (CheckWindow() == -1) {
         if (FadeOnExit == 1) {
             InstantExit = 0;
-            GameFade.Init(FadeTime, 1, MusicChannel, 1, 0, nullptr);
-            DestinationTScreen = ExitScreen;
+            StartExitFade();
         } else {
             return -1;
         }

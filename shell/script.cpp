@@ -119,10 +119,11 @@ bool ParseLine(LineParser& p) {
         c.kind = Kind::DoubleClick;
         return p.Count(2, 2) && p.Point();
     }
-    if (verb == "up" || verb == "solve" || verb == "quit" || verb == "crash") {
+    if (verb == "up" || verb == "solve" || verb == "quit" || verb == "crash" || verb == "close") {
         c.kind = verb == "up"      ? Kind::Up
                  : verb == "solve" ? Kind::Solve
                  : verb == "crash" ? Kind::Crash
+                 : verb == "close" ? Kind::Close
                                    : Kind::Quit;
         return p.Count(0, 0);
     }

@@ -25,6 +25,7 @@ struct ScriptCommand {
         Solve,
         Focus,
         Crash,
+        Close,
         Quit
     };
     Kind kind = Kind::Wait;
