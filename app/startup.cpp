@@ -305,11 +305,23 @@ void LoadAssets() {
 }
 
 void ExitGame(int status) {
+    static bool exiting = false;
+    if (exiting) {
+        std::exit(status); // a failure on the way out is never a second way out
+    }
+    exiting = true;
     FreeWordList();
     TGame::MakeGoodExit();
     Game.Kill();
     platform::ShowSystemPointer(true);
     GameSettings.FirstRun = 0;
-    GameSettingsSave();
+    try {
+        GameSettingsSave();
+    } catch (const std::exception& error) {
+        // A read-only folder or a full disk: the save has shown its message; the log keeps it
+        // and the game still ends normally, with the failure in its status.
+        ErrorLog(ErrorReportText(error));
+        status = 1;
+    }
     std::exit(status);
 }
