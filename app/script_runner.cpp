@@ -20,6 +20,8 @@
 //   focus gained         the window comes back: the focus-gained event, foreground again
 //   crash                end the process at once with status 3, as a crash would: no exit steps,
 //                        so no good-exit marker and no settings saved
+//   crash abort          the same through abort(), as a failed check or std::terminate ends
+//   crash segfault       the same through a segmentation fault signal
 //   close                a close request, as the window's close button or SIGTERM at logout send
 //                        it: the game fades out and exits by itself, whatever state it is in
 //   quit                 leave through the normal exit
@@ -39,6 +41,7 @@
 #include "shell/game.h"
 #include "shell/screen.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -194,6 +197,12 @@ bool ScriptRunner::Execute(const ScriptCommand& command) {
         return false;
     case Kind::Crash:
         std::cerr.flush();
+        if (command.text == "abort") {
+            std::abort();
+        }
+        if (command.text == "segfault") {
+            std::raise(SIGSEGV);
+        }
         std::_Exit(3);
     case Kind::Close:
         Push(EventKind::Close);
