@@ -272,4 +272,10 @@ std::string ExecutableName() {
     return exe.stem().string();
 }
 
+std::string ExecutableFolder() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : exe.parent_path().string() + "/";
+}
+
 } // namespace platform

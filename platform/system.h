@@ -36,4 +36,7 @@ void InstallCrashHandler(const std::string& errorLogPath);
 // Full path of the running executable's file name without folder and extension.
 std::string ExecutableName();
 
+// The folder of the running executable, ending in "/" ("" when it cannot be found).
+std::string ExecutableFolder();
+
 } // namespace platform
