@@ -149,7 +149,7 @@ void TCell::DrawJigsawHighlight() {
         return;
     }
     TGridDrawContext context = CurrentGridDrawContext();
-    if (JigsawHighlight) {
+    if (JigsawHighlight && context.JigsawHighlight) {
         platform::SetColor(0, 255, 0);
         platform::SetAlpha(1);
         griddraw::Image(Contents == grid::Block ? Crossword->BlockImage : Crossword->CellImage, X,

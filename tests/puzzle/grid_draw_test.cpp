@@ -138,6 +138,35 @@ TEST_F(GridDrawing, FillinHighlightTintsEverySlotOfTheHeldLength) {
     GridDrawContextProvider = [] { return TGridDrawContext{}; };
 }
 
+// The green target a carried piece would cover is drawn only with the Jigsaw highlight option on.
+TEST_F(GridDrawing, JigsawTargetHighlightFollowsTheOption) {
+    auto grid = SolvedJigsawBlock();
+    for (const auto& column : grid->Cells)
+        for (const auto& cell : column)
+            if (cell && cell->Contents != 0) {
+                cell->JigsawX = cell->X + 600; // the pieces wait in the tray, off the board
+                cell->JigsawY = cell->Y;
+            }
+    const TCell& target = *grid->Cells[1][1];
+    grid->Cells[1][1]->JigsawHighlight = true;
+    auto green = [](Rgb c) { return c.g > c.r + 60 && c.g > c.b + 60; };
+    for (bool option : {true, false}) {
+        GridDrawContextProvider = [option] {
+            TGridDrawContext context;
+            context.GameType = 3;
+            context.JigsawHighlight = option;
+            return context;
+        };
+        platform::Cls();
+        grid->DrawJigsaw();
+        if (option)
+            EXPECT_GT(Count(target.X, target.Y, green), 100);
+        else
+            EXPECT_EQ(Count(target.X, target.Y, green), 0);
+    }
+    GridDrawContextProvider = [] { return TGridDrawContext{}; };
+}
+
 TEST_F(GridDrawing, LevelImageCountsCellsAndFitsTheShape) {
     TempFolder folder;
     std::string path = folder.File("l.layout");
