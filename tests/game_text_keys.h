@@ -19,6 +19,7 @@ inline const std::vector<std::string>& GameTextKeys() {
         "Welcome Message",
         "Could Not Create File",
         "Could Not Read File",
+        "Saved Game Damaged",
         "Ciphers Field",
         "Horizontal Length Field",
         "Vertical Length Field",
