@@ -66,6 +66,7 @@ inline const std::vector<std::string>& GameTextKeys() {
         "No Layouts",
         "Cells Field",
         "Choose Savegame",
+        "No Saved Games",
         "Choose Layout",
         "Options Background Field",
         "Options Clue Field",
