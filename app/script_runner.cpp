@@ -5,6 +5,8 @@
 //   wait MS              run frames until MS milliseconds of virtual time have passed
 //   move X Y             pointer to logical (X, Y)
 //   click X Y [right]    move, press, one frame, release (left button unless "right")
+//   tap X Y [N]          move, then press and release (N times, default once) all in one batch
+//                        of events, as touchpads and remote desktops send quick taps
 //   dclick X Y           two clicks 100 ms apart
 //   down X Y / up        press / release the left button (a drag is down, moves, up)
 //   key K                press and release K (a virtual-key code or a name: ESC, ENTER, F10, A ...)
@@ -128,6 +130,13 @@ bool ScriptRunner::Execute(const ScriptCommand& command) {
         return true;
     case Kind::Click:
         ClickAt(command.x, command.y, command.right ? 2 : 1);
+        return false;
+    case Kind::Tap:
+        Push(EventKind::MouseMove, command.x, command.y);
+        for (int tap = 0; tap < command.value; ++tap) {
+            Push(EventKind::MouseDown, command.x, command.y, 1);
+            Push(EventKind::MouseUp, command.x, command.y, 1);
+        }
         return false;
     case Kind::DoubleClick: {
         ScriptCommand click = command;

@@ -93,10 +93,32 @@ int TQuorvantaGame::LogicWrapper() {
     return 1;
 }
 
+bool TGame::NextEvent(platform::Event& event) {
+    if (HeldBackEvent) {
+        event = *HeldBackEvent;
+        HeldBackEvent.reset();
+        return true;
+    }
+    return platform::PollEvent(event);
+}
+
 void TGame::DoPeekEvent() {
     using Kind = platform::Event::Kind;
     platform::Event event;
-    while (platform::PollEvent(event)) {
+    unsigned changedThisTick = 0; // one bit per mouse button pressed or released in this tick
+    while (NextEvent(event)) {
+        if (event.kind == Kind::MouseDown || event.kind == Kind::MouseUp) {
+            const unsigned button = event.button > 0 && event.button < 8 ? 1u << event.button : 0;
+            if ((changedThisTick & button) != 0) {
+                // The button already went down or up in this tick: a tap (touchpads and remote
+                // desktops send press and release at once) or two presses in one batch. This
+                // event and those after it wait for the next tick, so every press is seen held
+                // for a tick and every release seen, as with a slow click.
+                HeldBackEvent = event;
+                break;
+            }
+            changedThisTick |= button;
+        }
         switch (event.kind) {
         case Kind::MouseMove:
             Mouse->x = event.x;

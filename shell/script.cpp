@@ -115,6 +115,18 @@ bool ParseLine(LineParser& p) {
         }
         return true;
     }
+    if (verb == "tap") {
+        c.kind = Kind::Tap;
+        if (!p.Count(2, 3) || !p.Point()) {
+            return false;
+        }
+        c.value = 1;
+        if (p.words.size() == 4 && (!ParseInt(p.words[3], c.value) || c.value < 1 || c.value > 9)) {
+            p.error = "the number of taps must be 1 to 9";
+            return false;
+        }
+        return true;
+    }
     if (verb == "dclick") {
         c.kind = Kind::DoubleClick;
         return p.Count(2, 2) && p.Point();
