@@ -198,6 +198,8 @@ void WritePuzzle(std::ostream& json) {
         return;
     }
     WriteGrid(json, *grid, gameType);
+    const WordPtr& held = grid->ClickedSolutionWord;
+    json << "  \"heldWord\": " << Quote(held ? held->CorrectWord : std::string()) << ",\n";
     WriteWords(json, *grid);
     if (gameType == gametype::Jigsaw) {
         WritePieces(json, *grid);

@@ -5,6 +5,8 @@
 //   wait MS              run frames until MS milliseconds of virtual time have passed
 //   move X Y             pointer to logical (X, Y)
 //   click X Y [right]    move, press, one frame, release (left button unless "right")
+//   tap X Y [N]          move, then press and release (N times, default once) all in one batch
+//                        of events, as touchpads and remote desktops send quick taps
 //   dclick X Y           two clicks 100 ms apart
 //   down X Y / up        press / release the left button (a drag is down, moves, up)
 //   key K                press and release K (a virtual-key code or a name: ESC, ENTER, F10, A ...)
@@ -20,6 +22,8 @@
 //   focus gained         the window comes back: the focus-gained event, foreground again
 //   crash                end the process at once with status 3, as a crash would: no exit steps,
 //                        so no good-exit marker and no settings saved
+//   crash abort          the same through abort(), as a failed check or std::terminate ends
+//   crash segfault       the same through a segmentation fault signal
 //   close                a close request, as the window's close button or SIGTERM at logout send
 //                        it: the game fades out and exits by itself, whatever state it is in
 //   quit                 leave through the normal exit
@@ -39,6 +43,7 @@
 #include "shell/game.h"
 #include "shell/screen.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -126,6 +131,13 @@ bool ScriptRunner::Execute(const ScriptCommand& command) {
     case Kind::Click:
         ClickAt(command.x, command.y, command.right ? 2 : 1);
         return false;
+    case Kind::Tap:
+        Push(EventKind::MouseMove, command.x, command.y);
+        for (int tap = 0; tap < command.value; ++tap) {
+            Push(EventKind::MouseDown, command.x, command.y, 1);
+            Push(EventKind::MouseUp, command.x, command.y, 1);
+        }
+        return false;
     case Kind::DoubleClick: {
         ScriptCommand click = command;
         click.kind = Kind::Click;
@@ -194,6 +206,12 @@ bool ScriptRunner::Execute(const ScriptCommand& command) {
         return false;
     case Kind::Crash:
         std::cerr.flush();
+        if (command.text == "abort") {
+            std::abort();
+        }
+        if (command.text == "segfault") {
+            std::raise(SIGSEGV);
+        }
         std::_Exit(3);
     case Kind::Close:
         Push(EventKind::Close);

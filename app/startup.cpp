@@ -112,6 +112,25 @@ bool IsFile(const std::string& path) {
     return std::filesystem::is_regular_file(path, ec);
 }
 
+// The data folder is checked before anything is loaded from it: started from another working
+// folder the relative data paths lead nowhere, and the player is to read why, not which sound
+// was missing first. The text table is then not in the working folder either; the one beside
+// the program says it.
+void CheckDataFolder() {
+    ResourcePath = Game.DataPrefix + "data/resources/";
+    if (IsFile(ResourcePath + "data.pak")) {
+        return;
+    }
+    std::string textPath = Game.TextPath + "gametext.txt";
+    const std::string besideProgram = platform::ExecutableFolder() + "data/text/gametext.txt";
+    if (!IsFile(textPath) && IsFile(besideProgram)) {
+        textPath = besideProgram;
+    }
+    TGameText text;
+    text.Parse(ReadStreamChecked(textPath));
+    ShowError(text.FindString("Data Pak Error"), 0);
+}
+
 void LoadFonts() {
     auto font = [](int size) { return PakManager->GetImageFont("calibri.ttf", size, 4); };
     TextFont16 = font(16);
@@ -162,7 +181,6 @@ void MainBody() {
     Game.CheckGoodExit();
     Game.Init(0, 0);
     Game.ChannelsCreate(16);
-    Game.SetEscapeSound("buttonclick");
     Game.IgnoreDebugKey = 1;
     Game.IgnoreFrameworkKeys = 1;
     StartTime = platform::MilliSecs();
@@ -172,11 +190,9 @@ void MainBody() {
     Game.PauseOnLossOfFullScreenFocus = 1;
     InGameMessages = 0;
 
+    CheckDataFolder();
     GameText = TGameText::Create("gametext.txt");
-    ResourcePath = Game.DataPrefix + "data/resources/";
-    if (!IsFile(ResourcePath + "data.pak")) {
-        ShowError(GameText->FindString("Data Pak Error"), 0);
-    }
+    Game.SetEscapeSound("buttonclick");
     PakManager = TPakFileManager::Create(ResourcePath, ".pak");
     LoadFonts();
     ImageBank->SetPath(Game.ImagePath);
@@ -306,6 +322,11 @@ void LoadAssets() {
 }
 
 void ExitGame(int status) {
+    static bool exiting = false;
+    if (exiting) {
+        std::exit(status); // a failure on the way out is never a second way out
+    }
+    exiting = true;
     // Generation workers read the dictionary: they stop before it is freed.
     TGenerationJob::StopAll();
     FreeWordList();
@@ -313,6 +334,13 @@ void ExitGame(int status) {
     Game.Kill();
     platform::ShowSystemPointer(true);
     GameSettings.FirstRun = 0;
-    GameSettingsSave();
+    try {
+        GameSettingsSave();
+    } catch (const std::exception& error) {
+        // A read-only folder or a full disk: the save has shown its message; the log keeps it
+        // and the game still ends normally, with the failure in its status.
+        ErrorLog(ErrorReportText(error));
+        status = 1;
+    }
     std::exit(status);
 }

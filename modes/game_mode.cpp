@@ -459,21 +459,28 @@ int TPlayMode::LoadSaveGame(const std::string& path) {
     PuzzleStartTime = platform::MilliSecs() - elapsed;
     GamePlay.CurrentLevel = ReadLine(in);
     GamePlay.IsCustomLevel = ReadNumberLine(in) != 0;
-    Crossword->Load(&in, GameType);
+    bool whole = Crossword->Load(&in, GameType) == 1;
     ReadLine(in); // "-"
     AddOriginalUndo();
     Clear();
     PuzzleStartTime = platform::MilliSecs() - elapsed;
-    Crossword->Load(&in, GameType);
+    whole = Crossword->Load(&in, GameType) == 1 && whole;
+    if (!whole) {
+        // A damaged or cut file would be an empty grid that counts as solved at once: refused.
+        ClearUndoes();
+        Clear();
+        return 0;
+    }
     GenerationFailed = false;
     return 1;
 }
 
 int TPlayMode::LoadGame(const std::string& path) {
-    if (LoadSaveGame(path)) {
-        Crossword->UpdateDrawWall();
+    if (!LoadSaveGame(path)) {
+        return 0;
     }
-    return 0;
+    Crossword->UpdateDrawWall();
+    return 1;
 }
 
 int TPlayMode::AllWordsEntered() const {

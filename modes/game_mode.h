@@ -66,6 +66,7 @@ public:
     virtual std::shared_ptr<TCrosswordHighScoreList> GetHighscoreList() { return nullptr; }
     virtual int Init(const std::string& levelPath, int isCustom);
     virtual int IsGameFinished() { return 0; }
+    // 1 when the saved game was loaded, 0 when it was refused (it did not read back completely).
     virtual int LoadGame(const std::string& /*path*/) { return 0; }
     virtual int Logic() { return 0; }
     virtual int Reset() { return 0; }

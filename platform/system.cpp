@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <iostream>
@@ -47,14 +48,75 @@ const char* ExceptionName(int signal) {
     }
 }
 
-// Only async-signal-safe calls in here.
+// The local time's distance from UTC, taken when the handler is installed: turning a time into
+// local time inside a signal handler (localtime_r) is not async-signal-safe.
+long utcOffsetSeconds = 0;
+
+const char* const MonthAbbreviations[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// Writes n as `digits` decimal digits with leading zeros at out; returns the end.
+char* PutNumber(char* out, long n, int digits) {
+    for (int i = digits - 1; i >= 0; --i) {
+        out[i] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    }
+    return out + digits;
+}
+
+char* PutText(char* out, const char* text) {
+    while (*text != '\0') {
+        *out++ = *text++;
+    }
+    return out;
+}
+
+// The log's first two lines for a moment given in seconds since 1970 (local time), as
+// "Date: 05 Mar 2010\r\nTime: 14:22:33\r\n", with arithmetic only. Civil date from the day
+// count by the well-known era algorithm (eras of 400 years starting on 1 March).
+char* PutDateAndTime(char* out, long long seconds) {
+    long long days = seconds / 86400;
+    long daySeconds = static_cast<long>(seconds % 86400);
+    if (daySeconds < 0) {
+        daySeconds += 86400;
+        --days;
+    }
+    days += 719468;
+    const long long era = (days >= 0 ? days : days - 146096) / 146097;
+    const long dayOfEra = static_cast<long>(days - era * 146097);
+    const long yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const long shiftedMonth = (5 * dayOfYear + 2) / 153; // 0 = March
+    const long day = dayOfYear - (153 * shiftedMonth + 2) / 5 + 1;
+    const long month = shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9;
+    const long long year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+    out = PutText(out, "Date: ");
+    out = PutNumber(out, day, 2);
+    *out++ = ' ';
+    out = PutText(out, MonthAbbreviations[month - 1]);
+    *out++ = ' ';
+    out = PutNumber(out, static_cast<long>(year), 4);
+    out = PutText(out, "\r\nTime: ");
+    out = PutNumber(out, daySeconds / 3600, 2);
+    *out++ = ':';
+    out = PutNumber(out, daySeconds / 60 % 60, 2);
+    *out++ = ':';
+    out = PutNumber(out, daySeconds % 60, 2);
+    return PutText(out, "\r\n");
+}
+
+// Only async-signal-safe calls in here (time() is one of them).
 void OnFatalSignal(int signal) {
     const char* name = ExceptionName(signal);
+    char log[128];
+    char* end = PutDateAndTime(log, static_cast<long long>(time(nullptr)) + utcOffsetSeconds);
+    end = PutText(end, name);
+    end = PutText(end, "\r\n");
+    *end = '\0';
     int fd = open(crashLogPath, O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (fd >= 0) {
-        WriteAll(fd, "Windows exception\r\n");
-        WriteAll(fd, name);
-        WriteAll(fd, "\r\n");
+        WriteAll(fd, log);
         close(fd);
     }
     WriteAll(2, "Lattice Marquee: ");
@@ -191,7 +253,12 @@ std::string OSName() {
 
 void InstallCrashHandler(const std::string& errorLogPath) {
     std::snprintf(crashLogPath, sizeof crashLogPath, "%s", errorLogPath.c_str());
-    for (int signal : {SIGSEGV, SIGFPE, SIGILL, SIGBUS}) {
+    const time_t now = time(nullptr);
+    struct tm local {};
+    if (localtime_r(&now, &local) != nullptr) {
+        utcOffsetSeconds = local.tm_gmtoff;
+    }
+    for (int signal : {SIGSEGV, SIGFPE, SIGILL, SIGBUS, SIGABRT}) {
         std::signal(signal, OnFatalSignal);
     }
 }
@@ -203,6 +270,12 @@ std::string ExecutableName() {
         return "lattice-marquee";
     }
     return exe.stem().string();
+}
+
+std::string ExecutableFolder() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : exe.parent_path().string() + "/";
 }
 
 } // namespace platform

@@ -28,11 +28,15 @@ bool Headless();
 
 std::string OSName(); // "Linux"
 
-// Installs handlers for fatal signals that append "EXCEPTION_..." to the error log and end the
-// process. The path is copied; later calls replace it.
+// Installs handlers for fatal signals (abort included) that write the error log as every error
+// report does (date, time, "EXCEPTION_..." line) and end the process. The path is copied; later
+// calls replace it.
 void InstallCrashHandler(const std::string& errorLogPath);
 
 // Full path of the running executable's file name without folder and extension.
 std::string ExecutableName();
+
+// The folder of the running executable, ending in "/" ("" when it cannot be found).
+std::string ExecutableFolder();
 
 } // namespace platform

@@ -115,7 +115,9 @@ public:
     int LogicJigsaw();
     int LogicCipher();
 
-    // Saved-game grid record (grid_record.cpp). Load runs the Fill-in marks when gameType is 2.
+    // Saved-game grid record (grid_record.cpp). Load runs the Fill-in marks when gameType is 2;
+    // it returns 1 when the record read back completely, 0 when lines were missing (the grid is
+    // then still safe to use, but it is not the record that was saved).
     int Save(std::ostream* stream) const;
     int Load(std::istream* stream, int gameType = 0);
 

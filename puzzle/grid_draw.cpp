@@ -27,8 +27,11 @@ bool SameCipherAsSelected(const TCell& cell) {
     return selected && !cell.CipherLetter.empty() && selected->CipherLetter == cell.CipherLetter;
 }
 
-bool WordHasId(const WordPtr& word, int id) {
-    return word && word->id == id;
+// Fill-in's highlight: while a word is held every slot with as many cells as the word is tinted,
+// the places where it can go; tinting only its own slot would give the answer away.
+bool InSlotOfHeldLength(const TCell& cell, const WordPtr& held) {
+    auto fits = [&](const WordPtr& slot) { return slot && slot->CellsCount == held->CellsCount; };
+    return fits(cell.WordHorizontal()) || fits(cell.WordVertical());
 }
 } // namespace
 
@@ -47,8 +50,7 @@ void TCell::DrawNormalCell(bool jigsawPlace, bool highlight) {
     if (Crossword->SelectedCell.get() == this) {
         platform::SetAlpha(1);
         griddraw::Image(Crossword->CellCipherImage, x, y);
-    } else if (context.FillinHighlight && picked &&
-               (WordHasId(WordHorizontal(), picked->id) || WordHasId(WordVertical(), picked->id))) {
+    } else if (context.FillinHighlight && picked && InSlotOfHeldLength(*this, picked)) {
         platform::SetColor(200, 0, 0);
         griddraw::Image(Crossword->CellImage, x, y);
         platform::SetColor(255, 255, 255);
@@ -147,7 +149,7 @@ void TCell::DrawJigsawHighlight() {
         return;
     }
     TGridDrawContext context = CurrentGridDrawContext();
-    if (JigsawHighlight) {
+    if (JigsawHighlight && context.JigsawHighlight) {
         platform::SetColor(0, 255, 0);
         platform::SetAlpha(1);
         griddraw::Image(Contents == grid::Block ? Crossword->BlockImage : Crossword->CellImage, X,

@@ -237,10 +237,13 @@ int LocationOf(const std::string& field) {
     return n && *n <= TJigsawPiece::OnGrid ? *n : TJigsawPiece::InTray;
 }
 
-void ReadCells(std::istream& in, TCrossword& grid) {
+// Each reader returns whether all of its lines were there: a record cut short still reads into a
+// safe grid, but its caller learns that it did not read back completely.
+bool ReadCells(std::istream& in, TCrossword& grid) {
     std::string line;
+    bool whole = true;
     for (int y = 1; y <= grid::Inner; ++y) {
-        ReadFileLine(in, line);
+        whole = ReadFileLine(in, line) && whole;
         for (int x = 1; x <= grid::Inner; ++x) {
             TCell& cell = *grid.Cells[x][y];
             const std::string_view field = FieldAt(line, x - 1, 5);
@@ -253,6 +256,7 @@ void ReadCells(std::istream& in, TCrossword& grid) {
             cell.CipherLetter = IsCipherNumber(cipher) ? std::string(cipher) : std::string();
         }
     }
+    return whole;
 }
 
 // Cuts the text before the next separator off the front of rest and returns it; rest becomes
@@ -276,46 +280,49 @@ void ReadCellPosition(std::string_view text, TCell& cell) {
 
 // A row of cells separated by "-". The pieces are cut from the line in place: this block is
 // most of a saved game's text.
-void ReadPositions(std::istream& in, TCrossword& grid) {
+bool ReadPositions(std::istream& in, TCrossword& grid) {
     std::string line;
+    bool whole = true;
     for (int y = 1; y <= grid::Inner; ++y) {
-        ReadFileLine(in, line);
+        whole = ReadFileLine(in, line) && whole;
         std::string_view rest(line);
         bool more = true;
         for (int x = 1; x <= grid::Inner && more; ++x)
             ReadCellPosition(NextPiece(rest, '-', more), *grid.Cells[x][y]);
     }
+    return whole;
 }
 
-void ReadCipherTables(std::istream& in, TCrossword& grid) {
+bool ReadCipherTables(std::istream& in, TCrossword& grid) {
     std::string line;
-    ReadFileLine(in, line);
+    bool whole = ReadFileLine(in, line);
     grid.UsedCiphers.clear();
     for (size_t i = 0; i < 26; ++i) {
         std::string field(FieldAt(line, i, 3));
         if (IsUsedCipherField(field))
             grid.UsedCiphers.push_back(field);
     }
-    ReadFileLine(in, line);
+    whole = ReadFileLine(in, line) && whole;
     for (size_t i = 0; i < 26; ++i) {
         auto key = ParseInt(FieldAt(line, i, 2));
         grid.Ciphers[i] = key && *key < 26 ? *key : 0;
     }
-    ReadFileLine(in, line);
+    whole = ReadFileLine(in, line) && whole;
     for (size_t i = 0; i < 26; ++i) {
         std::string number(textunits::TrimView(FieldAt(line, i, 2)));
         grid.CurrentCiphers[i] = IsCipherNumber(number) ? number : "";
     }
-    ReadFileLine(in, line);
+    whole = ReadFileLine(in, line) && whole;
     for (size_t i = 0; i < 27; ++i) {
         std::string letter(textunits::TrimView(FieldAt(line, i, 2)));
         grid.CurrentCipherNumbers[i] = textunits::IsUpperLetter(letter) ? letter : "";
     }
-    ReadFileLine(in, line);
+    whole = ReadFileLine(in, line) && whole;
     for (size_t i = 0; i < 26; ++i) {
         auto present = ParseInt(FieldAt(line, i, 2));
         grid.AvailableCiphers[i] = present && *present != 0 ? 1 : 0;
     }
+    return whole;
 }
 
 PiecePtr ReadPiece(const std::string& line, TCrossword& grid) {
@@ -344,12 +351,13 @@ PiecePtr ReadPiece(const std::string& line, TCrossword& grid) {
 
 // The count may promise more pieces than follow: reading stops at the end of the stream or at
 // the "-" line that separates two records in a saved game (which is left for the caller).
-void ReadPieces(std::istream& in, TCrossword& grid) {
+bool ReadPieces(std::istream& in, TCrossword& grid) {
     std::string line;
-    ReadFileLine(in, line);
+    if (!ReadFileLine(in, line))
+        return false;
     int count = std::min(ParseInt(line).value_or(0), MaxPieces);
     if (count == 0)
-        return;
+        return true;
     grid.JigsawList.clear();
     for (int k = 0; k < count; ++k) {
         std::streampos before = in.tellg();
@@ -365,6 +373,7 @@ void ReadPieces(std::istream& in, TCrossword& grid) {
         grid.JigsawList.push_back(ReadPiece(line, grid));
     }
     grid.SetCellsJigsawPosition();
+    return static_cast<int>(grid.JigsawList.size()) == count;
 }
 } // namespace
 
@@ -373,17 +382,17 @@ int TCrossword::Load(std::istream* stream, int gameType) {
         return 0;
     if (!Cells[1][1])
         Clear();
-    ReadCells(*stream, *this);
+    bool whole = ReadCells(*stream, *this);
     std::string separator;
-    ReadFileLine(*stream, separator);
-    ReadPositions(*stream, *this);
-    ReadCipherTables(*stream, *this);
-    ReadPieces(*stream, *this);
+    whole = ReadFileLine(*stream, separator) && whole;
+    whole = ReadPositions(*stream, *this) && whole;
+    whole = ReadCipherTables(*stream, *this) && whole;
+    whole = ReadPieces(*stream, *this) && whole;
     CreateEmptyWordsList();
     for (const WordPtr& word : Words)
         word->CorrectWord = word->GetCellsCorrectString();
     SortWords();
     if (gameType == 2)
         UpdateProperlyPlacedWords();
-    return 0;
+    return whole ? 1 : 0;
 }

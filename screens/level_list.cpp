@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 namespace {
 constexpr float GlowSpeed = 1.5f; // degrees per tick: one glow cycle in about 1.2 s
@@ -78,22 +79,29 @@ bool QLLevelList::CompareStringFunction(const std::string& a, const std::string&
 
 void QLLevelList::ScanLevelFolder() {
     LevelList.clear();
+    LevelFileNames.clear();
     std::error_code error;
     std::filesystem::directory_iterator entries(FolderPath, error);
     if (error) {
         return; // a missing folder lists no levels
     }
     const std::string wanted = "." + UpperName(FilePrefix);
+    std::vector<std::pair<std::string, std::string>> levels; // name, file name
     for (const auto& entry : entries) {
         const std::string fileName = entry.path().filename().string();
         if (fileName == "." || fileName == ".." || entry.is_directory(error)) {
             continue;
         }
         if (UpperName(FileExtension(fileName)) == wanted) {
-            LevelList.push_back(StripFolderAndExtension(fileName));
+            levels.emplace_back(StripFolderAndExtension(fileName), fileName);
         }
     }
-    std::sort(LevelList.begin(), LevelList.end(), CompareStringFunction);
+    std::sort(levels.begin(), levels.end(),
+              [](const auto& a, const auto& b) { return CompareStringFunction(a.first, b.first); });
+    for (auto& [name, fileName] : levels) {
+        LevelList.push_back(std::move(name));
+        LevelFileNames.push_back(std::move(fileName));
+    }
 }
 
 void QLLevelList::Init() {
@@ -134,6 +142,10 @@ int QLLevelList::ItemsOnPage() const {
 }
 
 std::string QLLevelList::LevelPath(const std::string& levelName) const {
+    const int index = GetIndexOfLevelList(levelName);
+    if (index >= 0 && static_cast<size_t>(index) < LevelFileNames.size()) {
+        return FolderPath + LevelFileNames[static_cast<size_t>(index)];
+    }
     return FolderPath + levelName + "." + FilePrefix;
 }
 

@@ -48,6 +48,9 @@ public:
     std::string LevelCompletedFile = "standard";
     std::string LevelCompletedPath;
     std::vector<std::string> LevelList;
+    // The listed files' own names, in LevelList's order: the extension keeps the case it has on
+    // disk ("001.LAYOUT"), so a level is opened by the name it was listed under.
+    std::vector<std::string> LevelFileNames;
     std::vector<ImagePtr> ImageList;
     std::vector<std::string> LevelSizeList;
     std::vector<std::string> LevelCompletedList;

@@ -176,7 +176,11 @@ bool TLevelScreen::ResumeSavedGame(const std::string& name) {
     StartPuzzleTimer();
     GamePlay.Init(Kind.GameType);
     GameGUI.Start();
-    GamePlay.GameMode->LoadGame(path);
+    if (!GamePlay.GameMode->LoadGame(path)) {
+        // Damaged or cut short: it is not played (it would count as solved at once).
+        MessageDialog = CreateMessageDialog(TextOf("Saved Game Damaged"));
+        return false;
+    }
     Game.Mouse->Off();
     StartFade(GameScreen);
     return true;

@@ -1,5 +1,6 @@
 #include "screens/savegame_manager.h"
 
+#include "platform/render.h"
 #include "shell/game.h"
 #include "shell/game_sound.h"
 #include "shell/game_text.h"
@@ -15,6 +16,7 @@
 #include "toolkit/geometry.h"
 #include "toolkit/label.h"
 #include "toolkit/menu.h"
+#include "toolkit/text_helpers.h"
 #include "toolkit/toolkit_globals.h"
 
 #include <algorithm>
@@ -191,6 +193,10 @@ void TSaveGameManager::FillList() {
     ListBox->StartList = std::min(ListBox->StartList, std::max(ListBox->Count() - 1, 0));
 }
 
+std::string TSaveGameManager::EmptyListMessage() const {
+    return ListBox && ListBox->Count() == 0 ? EmptyListText : std::string();
+}
+
 void TSaveGameManager::Start() {
     TDialog::Start();
     BoxSize();
@@ -344,6 +350,7 @@ int TSaveGameManager::Draw() {
     }
     TDialog::Draw();
     ListBox->Draw();
+    DrawEmptyListText();
     MenuArrowUp->Draw(0, 0);
     MenuArrowDown->Draw(0, 0);
     if (DialogYesNo || DialogOK) {
@@ -358,6 +365,19 @@ int TSaveGameManager::Draw() {
         }
     }
     return 1;
+}
+
+void TSaveGameManager::DrawEmptyListText() const {
+    const std::string text = EmptyListMessage();
+    if (text.empty() || !ListBox->Box) {
+        return;
+    }
+    const auto& box = *ListBox->Box;
+    platform::SetImageFont(TextFont20);
+    platform::SetColor(255, 255, 255);
+    SetTextShadow(1, 1, 0.6f);
+    const float top = box.Y + (box.H - static_cast<float>(platform::TextHeight(text))) / 2;
+    DrawTextCentred(text, box.X + box.W / 2, top, 1, 1);
 }
 
 void TSaveGameManager::Kill() {
@@ -398,8 +418,11 @@ std::shared_ptr<TGameImage> ChooserBackdrop() {
 } // namespace
 
 std::shared_ptr<TSaveGameManager> CreateSaveGameChooser(const std::string& extension) {
-    return TSaveGameManager::Create(ChooserText("Choose Savegame"), ChooserBackdrop(), 0, 0, 0,
-                                    extension, Game.ProfilePath, ChooserText("Delete File"));
+    auto chooser =
+        TSaveGameManager::Create(ChooserText("Choose Savegame"), ChooserBackdrop(), 0, 0, 0,
+                                 extension, Game.ProfilePath, ChooserText("Delete File"));
+    chooser->EmptyListText = ChooserText("No Saved Games");
+    return chooser;
 }
 
 std::shared_ptr<TSaveGameManager> CreateLayoutChooser() {

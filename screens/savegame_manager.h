@@ -53,6 +53,8 @@ public:
     std::string Extension = "dat";
     std::string Directory;
     std::string DeleteMessage = "Do you want to delete this file?";
+    // Shown in the list's box while there is no file to choose ("" shows nothing).
+    std::string EmptyListText;
     std::shared_ptr<QLListBox> ListBox;
     std::function<std::shared_ptr<TDialogOK>(const std::string&)> ErrorDialogFunc;
     std::shared_ptr<TDialogOK> DialogOK;
@@ -76,7 +78,10 @@ public:
     void MenuCreate(int gap);
     void MenuPosition() override;
     void FillList();
+    // EmptyListText while the list is empty, else "".
+    std::string EmptyListMessage() const;
     int Manage() override;
+    void DrawEmptyListText() const;
     void DeleteSaveGameCheck();
     int OKClick();
     int CancelClick();

@@ -3,6 +3,7 @@
 // when nobody has played yet, lets the player switch or create players, and leads to the play
 // screen, help, options, best times and the exit.
 
+#include "lm_version.h"
 #include "screens/menu_particles.h"
 #include "shell/screen.h"
 
@@ -15,7 +16,7 @@ class TSprite;
 
 class TTitleScreen : public TScreen {
 public:
-    static constexpr const char* VersionText = "1.07";
+    static constexpr const char* VersionText = GameVersion;
     static constexpr float LogoY = 130;
     static constexpr float WelcomeY = 710;
     static constexpr float VersionX = 1005, VersionY = 734;

@@ -2,12 +2,14 @@
 // The application object: display, fixed-rate logic, screens, input, pause and suspend, settings
 // and the audio state. There is exactly one, the global `Game`.
 
+#include "platform/events.h"
 #include "shell/fixed_rate_logic.h"
 #include "shell/game_fade.h"
 #include "shell/globals.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class TScreen;
@@ -55,6 +57,9 @@ public:
     std::shared_ptr<TScreen> LastTScreen;
     int LagFix = 0;
     int VSync = 1;
+    // A mouse button's second change in one tick (the release of a tap, the next press): it
+    // waits for the next tick, so every press and release is seen, as with a slow click.
+    std::optional<platform::Event> HeldBackEvent;
     int FadeOnExit = 1;
     int NoTiming = 0;
     int NoTimingTicks = 1;
@@ -151,6 +156,11 @@ public:
     void SetWindowCoords();
     void SetClientCoords();
     int GameTerminated();
+    // An accepted close request: fade out to the exit screen from whatever state the game is in.
+    void StartExitFade();
+    // The fade to the exit screen goes on even while the game is paused or in the background, so
+    // a close request always ends the game.
+    void ManageExitFade();
     void SpritePausedCreate(std::shared_ptr<TGameImage> image);
     void ShowPaused();
     void RestoreMouseCoords();
@@ -243,6 +253,8 @@ public:
     int MainLogicLoop();
     virtual int LogicWrapper();
     void DoPeekEvent();
+    // The next window event: the one held back by the last tick first, then the platform's.
+    bool NextEvent(platform::Event& event);
     void ScreenDraw();
     void PostDraw();
     void ScreenChange();

@@ -50,6 +50,7 @@ int TGame::LogicWrapper() {
         return -1;
     }
     if (Paused || Suspended) {
+        ManageExitFade();
         return 0;
     }
     GameFade.Manage();
@@ -73,6 +74,7 @@ int TQuorvantaGame::LogicWrapper() {
     }
     // In the first five seconds the game keeps running even when it starts in the background.
     if (platform::MilliSecs() - StartTime > 5000 && (Paused || Suspended)) {
+        ManageExitFade();
         return 0;
     }
     GameFade.Manage();
@@ -91,10 +93,32 @@ int TQuorvantaGame::LogicWrapper() {
     return 1;
 }
 
+bool TGame::NextEvent(platform::Event& event) {
+    if (HeldBackEvent) {
+        event = *HeldBackEvent;
+        HeldBackEvent.reset();
+        return true;
+    }
+    return platform::PollEvent(event);
+}
+
 void TGame::DoPeekEvent() {
     using Kind = platform::Event::Kind;
     platform::Event event;
-    while (platform::PollEvent(event)) {
+    unsigned changedThisTick = 0; // one bit per mouse button pressed or released in this tick
+    while (NextEvent(event)) {
+        if (event.kind == Kind::MouseDown || event.kind == Kind::MouseUp) {
+            const unsigned button = event.button > 0 && event.button < 8 ? 1u << event.button : 0;
+            if ((changedThisTick & button) != 0) {
+                // The button already went down or up in this tick: a tap (touchpads and remote
+                // desktops send press and release at once) or two presses in one batch. This
+                // event and those after it wait for the next tick, so every press is seen held
+                // for a tick and every release seen, as with a slow click.
+                HeldBackEvent = event;
+                break;
+            }
+            changedThisTick |= button;
+        }
         switch (event.kind) {
         case Kind::MouseMove:
             Mouse->x = event.x;
@@ -156,6 +180,30 @@ int TGame::GameTerminated() {
     InstantExit = 1;
     SaveProfileIfPlaying();
     return -1;
+}
+
+void TGame::StartExitFade() {
+    DestinationTScreen = ExitScreen;
+    if (GameFade.Active && !GameFade.Out) {
+        // A screen still fading in gives way: a fade-in never changes screen, so the close
+        // would be lost.
+        GameFade.Finish();
+    }
+    if (!GameFade.Active) {
+        GameFade.Init(FadeTime, 1, MusicChannel, 1, 0, nullptr);
+    }
+    // A fade-out already under way now ends at the exit screen instead of its own destination.
+}
+
+// While paused or in the background the screens stand still, but the exit fade does not.
+void TGame::ManageExitFade() {
+    if (DestinationTScreen != ExitScreen || !GameFade.Out) {
+        return;
+    }
+    if (GameFade.Active) {
+        GameFade.Manage();
+    }
+    ScreenChange(); // acts once the fade is done (Escape may have finished it at once)
 }
 
 int TGame::CheckWindow() {
@@ -222,8 +270,7 @@ int TGame::ReadKeys() {
     if (CheckWindow() == -1) {
         if (FadeOnExit == 1) {
             InstantExit = 0;
-            GameFade.Init(FadeTime, 1, MusicChannel, 1, 0, nullptr);
-            DestinationTScreen = ExitScreen;
+            StartExitFade();
         } else {
             return -1;
         }

@@ -3,6 +3,8 @@
 // last player; TGame::IniFill ... CheckGoodExit are defined in game_settings.cpp) and the game's
 // own settings (timer, highlights, background), with the crash-recovery markers.
 
+#include "lm_version.h"
+
 #include <memory>
 #include <string>
 
@@ -27,8 +29,8 @@ void GameSettingsSave(); // fill, then write the file
 // Start-up step: GameConfig.FileName = Game.SubPath + "config", fill the defaults, load, read.
 void GameSettingsStart();
 
-// The version written as "Version No".
-constexpr const char* SettingsVersionNumber = "0.1";
+// The version written as "Version No": the game's own, the one the title screen shows.
+constexpr const char* SettingsVersionNumber = GameVersion;
 
 // The framework settings file's path without ".ini": SubPath + the program name (the executable's
 // name without folder, extension and ".debug" infix), or, with UseCorrectPath 0, the program's

@@ -139,6 +139,9 @@ bool TIniFile::Has(const std::string& name) const {
 }
 
 void TIniFile::Save() {
+    if (FileName.empty()) {
+        return; // not named yet (an early error on the way out): never a stray ".ini" file
+    }
     const std::string streamPath = "utf8::" + Path();
     try {
         InitStage = 5007;
@@ -162,6 +165,9 @@ void TIniFile::Save() {
 }
 
 void TIniFile::Load() {
+    if (FileName.empty()) {
+        return;
+    }
     std::vector<std::string> lines;
     if (IniReadLines(Path(), lines)) {
         std::string key, value;

@@ -92,8 +92,16 @@ std::string PlayerMarkerPath(const std::string& name) {
     return Game.ProfilePath + name + ".dat";
 }
 
+// The level-completion files the level screens write for a player: name + mode letter (f, j, c)
+// + s for the standard levels or c for custom ones.
 std::vector<std::string> PlayerCompletionPaths(const std::string& name) {
-    return {Game.ProfilePath + name + "n.ini", Game.ProfilePath + name + "c.ini"};
+    std::vector<std::string> paths;
+    for (const char* mode : {"f", "j", "c"}) {
+        for (const char* kind : {"s", "c"}) {
+            paths.push_back(Game.ProfilePath + name + mode + kind + ".ini");
+        }
+    }
+    return paths;
 }
 
 bool ListPlayers(std::vector<std::string>& names) {

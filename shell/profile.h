@@ -58,7 +58,8 @@ extern std::shared_ptr<QLProfile> PlayerProfile;
 // dots only.
 bool PlayerNameUsable(const std::string& name);
 std::string PlayerMarkerPath(const std::string& name);
-// The player's level-completion files ("n.ini" and "c.ini" after the name).
+// The player's level-completion files: name + mode (f, j, c) + s (standard) or c (custom) +
+// ".ini", one per mode and kind of level.
 std::vector<std::string> PlayerCompletionPaths(const std::string& name);
 
 // The players in the profiles folder (marker files with the extension exactly "dat", not the bare

@@ -115,14 +115,37 @@ bool ParseLine(LineParser& p) {
         }
         return true;
     }
+    if (verb == "tap") {
+        c.kind = Kind::Tap;
+        if (!p.Count(2, 3) || !p.Point()) {
+            return false;
+        }
+        c.value = 1;
+        if (p.words.size() == 4 && (!ParseInt(p.words[3], c.value) || c.value < 1 || c.value > 9)) {
+            p.error = "the number of taps must be 1 to 9";
+            return false;
+        }
+        return true;
+    }
     if (verb == "dclick") {
         c.kind = Kind::DoubleClick;
         return p.Count(2, 2) && p.Point();
     }
-    if (verb == "up" || verb == "solve" || verb == "quit" || verb == "crash" || verb == "close") {
+    if (verb == "crash") {
+        c.kind = Kind::Crash;
+        if (!p.Count(0, 1)) {
+            return false;
+        }
+        c.text = p.words.size() == 2 ? p.words[1] : "";
+        if (c.text != "" && c.text != "abort" && c.text != "segfault") {
+            p.error = "crash takes nothing, 'abort' or 'segfault'";
+            return false;
+        }
+        return true;
+    }
+    if (verb == "up" || verb == "solve" || verb == "quit" || verb == "close") {
         c.kind = verb == "up"      ? Kind::Up
                  : verb == "solve" ? Kind::Solve
-                 : verb == "crash" ? Kind::Crash
                  : verb == "close" ? Kind::Close
                                    : Kind::Quit;
         return p.Count(0, 0);

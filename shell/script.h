@@ -11,6 +11,7 @@ struct ScriptCommand {
         Wait,
         Move,
         Click,
+        Tap,
         DoubleClick,
         Down,
         Up,

@@ -268,7 +268,19 @@ int TTextInput::Manage() {
     if (!Active) {
         return 0;
     }
-    const int code = GameGetChar();
+    // An input method, key repeat or a slow frame queues several characters at once: each one
+    // counts, and all of them are in before an OK press of the same tick reads the text.
+    for (int code = GameGetChar(); code != 0; code = GameGetChar()) {
+        const int result = TakeChar(code);
+        if (result != 0) {
+            return result;
+        }
+    }
+    ManageCursor();
+    return 0;
+}
+
+int TTextInput::TakeChar(int code) {
     const auto cp = static_cast<char32_t>(code);
     if (code == KeyBackspace) {
         RemoveLast();
@@ -293,7 +305,6 @@ int TTextInput::Manage() {
     } else if (code > 0 && CanAppend(cp)) {
         Append(cp);
     }
-    ManageCursor();
     return 0;
 }
 

@@ -77,6 +77,8 @@ public:
     void SetCursorFlashSpeed(int ms);
     void MakeCharsFileNameSafe();
     float GetWidth(const std::string& extra) const;
+    // Takes every waiting character (typing can deliver several in one tick); 1 when Enter accepted
+    // the text, -1 when Escape aborted it, else 0.
     int Manage();
     void Draw();
     void PlayTypingSound();
@@ -91,6 +93,7 @@ private:
     bool IsBanned(char32_t codePoint) const;
     void Append(char32_t codePoint);
     void RemoveLast();
+    int TakeChar(int code);
     void ManageCursor();
     void DrawFieldText(const std::string& text, float x, float y,
                        const std::shared_ptr<TColor>& color, bool shadow) const;

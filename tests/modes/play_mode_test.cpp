@@ -328,6 +328,23 @@ TEST_F(SavedGameTest, TimeInTheMenuIsNotSaved) {
     EXPECT_EQ(PuzzleElapsedTime(), 10000);
 }
 
+// A saved game that does not read back completely (a 12-byte file, a file cut short) is refused:
+// loaded, it would be an empty grid that counts as solved at once.
+TEST_F(SavedGameTest, ADamagedFileIsRefused) {
+    Start();
+    ASSERT_EQ(Mode.SaveGame(Folder.File("whole")), 1);
+    std::ifstream in(Folder.File("whole.tsave"), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (size_t length : {size_t{12}, text.size() / 2, text.size() - 40}) {
+        std::ofstream(Folder.File("cut.tsave"), std::ios::binary | std::ios::trunc)
+            << text.substr(0, length);
+        TTestPlayMode loaded;
+        EXPECT_EQ(loaded.LoadGame(Folder.File("cut.tsave")), 0) << length << " bytes";
+    }
+    TTestPlayMode loaded;
+    EXPECT_EQ(loaded.LoadGame(Folder.File("whole.tsave")), 1);
+}
+
 TEST_F(SavedGameTest, FilesThatCannotBeWrittenOrReadAreFatal) {
     Start();
     EXPECT_THROW(Mode.SaveGame(Folder.File("no-such-folder/game")), TGameError);

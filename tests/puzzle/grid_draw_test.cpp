@@ -145,6 +145,65 @@ TEST_F(GridDrawing, JigsawPiecesHaveARimAlongTheirOutlineAndTheCarriedOneAShadow
     EXPECT_LT(shadow.r, floor.r - 25) << "no shadow under the carried piece";
 }
 
+// Fill-in's highlight while a word is held: every slot of the word's length is tinted, not only
+// the word's own slot (that would be a free hint); slots of other lengths are not.
+TEST_F(GridDrawing, FillinHighlightTintsEverySlotOfTheHeldLength) {
+    auto grid = GridOf({"   ", "", "   ", "", "    "});
+    SolveWith(*grid, {"CAT", "", "DOG", "", "BIRD"});
+    GridDrawContextProvider = [] {
+        TGridDrawContext context;
+        context.GameType = 2;
+        context.FillinHighlight = true;
+        return context;
+    };
+    for (const auto& word : grid->Words)
+        if (word->CorrectWord == "CAT")
+            grid->ClickedSolutionWord = word;
+    ASSERT_TRUE(grid->ClickedSolutionWord);
+    grid->Draw();
+    auto tinted = [](Rgb c) { return c.r > c.g + 60 && c.r > c.b + 60; };
+    for (int x = 1; x <= 3; ++x) {
+        const TCell& own = *grid->Cells[x][1];
+        const TCell& sameLength = *grid->Cells[x][3];
+        EXPECT_GT(Count(own.X, own.Y, tinted), 100) << "CAT's own slot, column " << x;
+        EXPECT_GT(Count(sameLength.X, sameLength.Y, tinted), 100) << "DOG's slot, column " << x;
+    }
+    for (int x = 1; x <= 4; ++x) {
+        const TCell& longer = *grid->Cells[x][5];
+        EXPECT_EQ(Count(longer.X, longer.Y, tinted), 0) << "BIRD's slot, column " << x;
+    }
+    GridDrawContextProvider = [] { return TGridDrawContext{}; };
+}
+
+// The green target a carried piece would cover is drawn only with the Jigsaw highlight option on.
+TEST_F(GridDrawing, JigsawTargetHighlightFollowsTheOption) {
+    auto grid = SolvedJigsawBlock();
+    for (const auto& column : grid->Cells)
+        for (const auto& cell : column)
+            if (cell && cell->Contents != 0) {
+                cell->JigsawX = cell->X + 600; // the pieces wait in the tray, off the board
+                cell->JigsawY = cell->Y;
+            }
+    const TCell& target = *grid->Cells[1][1];
+    grid->Cells[1][1]->JigsawHighlight = true;
+    auto green = [](Rgb c) { return c.g > c.r + 60 && c.g > c.b + 60; };
+    for (bool option : {true, false}) {
+        GridDrawContextProvider = [option] {
+            TGridDrawContext context;
+            context.GameType = 3;
+            context.JigsawHighlight = option;
+            return context;
+        };
+        platform::Cls();
+        grid->DrawJigsaw();
+        if (option)
+            EXPECT_GT(Count(target.X, target.Y, green), 100);
+        else
+            EXPECT_EQ(Count(target.X, target.Y, green), 0);
+    }
+    GridDrawContextProvider = [] { return TGridDrawContext{}; };
+}
+
 TEST_F(GridDrawing, LevelImageCountsCellsAndFitsTheShape) {
     TempFolder folder;
     std::string path = folder.File("l.layout");

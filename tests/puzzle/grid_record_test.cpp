@@ -367,6 +367,42 @@ TEST(GridRecord, DamagedRecordsLoadIntoSafeGrids) {
     }
 }
 
+std::string FirstLines(const std::string& text, size_t count) {
+    std::string out;
+    auto lines = Lines(text);
+    for (size_t i = 0; i < count && i < lines.size(); ++i)
+        out += lines[i] + "\r\n";
+    return out;
+}
+
+// Load says whether the record read back completely: a record cut short (a damaged saved game)
+// still gives a safe grid, but it is not the game that was saved.
+TEST(GridRecord, LoadReportsWhetherTheWholeRecordWasThere) {
+    const std::string good = SaveText(*JigsawGrid());
+    const std::string cipher = SaveText(*CipherGrid());
+    const struct {
+        const char* name;
+        std::string text;
+        int whole;
+    } cases[] = {
+        {"a whole Jigsaw record", good, 1},
+        {"a whole Cipher record", cipher, 1},
+        {"empty", "", 0},
+        {"twelve bytes", good.substr(0, 12), 0},
+        {"cut inside the positions", good.substr(0, 2000), 0},
+        {"cut before the piece count", FirstLines(good, 40), 0},
+        {"all but the last piece", FirstLines(good, 42), 0},
+        {"more pieces promised than follow", ReplaceLine(good, 40, "9"), 0},
+    };
+    for (const auto& c : cases) {
+        auto grid = std::make_shared<TCrossword>();
+        grid->Init();
+        std::istringstream in(c.text);
+        EXPECT_EQ(grid->Load(&in), c.whole) << c.name;
+        ExpectSafe(*grid);
+    }
+}
+
 TEST(GridRecord, PieceCountBeyondTheRecordStopsAtTheSeparator) {
     std::string record = ReplaceLine(SaveText(*JigsawGrid()), 40, "5");
     std::istringstream in(record + "-\r\n" + SaveText(*CipherGrid()));

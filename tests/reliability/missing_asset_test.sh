@@ -31,6 +31,14 @@ play no_pak <<< "$start"
 expect_report no_pak "$pak_text"
 mv "$copy/data.pak.away" "$copy/data/resources/data.pak"
 
+# Started from another working folder no data path leads anywhere: the data check speaks first
+# (not the first sound that failed to load), in the words of the table beside the program.
+mkdir -p "$RUNDIR/elsewhere"
+PLAY_DIR="$RUNDIR/elsewhere" play elsewhere <<< "$start"
+expect_report elsewhere "$pak_text"
+! grep -q "Error loading" "$RUNDIR/elsewhere.err" || fail "elsewhere: $(cat "$RUNDIR/elsewhere.err")"
+[ ! -e "$RUNDIR/elsewhere/.ini" ] || fail "elsewhere: settings written as .ini"
+
 mv "$copy/data/graphics/paused.png" "$copy/paused.png.away"
 play no_image <<< "$start"
 expect_report no_image "Error loading bitmap data/graphics/paused.png"

@@ -37,4 +37,33 @@ grep -qF "Failed to save file utf8::$INI" "$RUNDIR/read_only.err" ||
     fail "message: $(cat "$RUNDIR/read_only.err")"
 cmp -s "$INI" "$RUNDIR/settings-before" || fail "the settings file changed"
 chmod -R u+w "$SHARED"
+
+# The folder becomes read-only while the game runs (or the disk fills up): the close request's
+# exit cannot save the settings. It says so once and ends normally with status 1, not through
+# std::terminate after a second exit.
+rm -f "$RUNDIR/run/running.json" # a folder the game's user may write
+sed "s|@RUN@|$RUNDIR|g" > "$RUNDIR/exit_fails.lms" <<EOS
+wait 1500
+state @RUN@/run/running.json
+wait 600000
+crash
+EOS
+(cd "$GAME_DIR" && exec ${PLAY_AS:-} "$GAME" --script "$RUNDIR/exit_fails.lms" \
+    2> "$RUNDIR/exit_fails.err") &
+pid=$!
+for _ in $(seq 600); do
+    [ -s "$RUNDIR/run/running.json" ] && break
+    sleep 0.1
+done
+[ -s "$RUNDIR/run/running.json" ] || { kill -KILL $pid; fail "exit_fails: the game never started"; }
+chmod -R a-w "$SHARED"
+kill -TERM $pid
+wait $pid
+STATUS=$?
+chmod -R u+w "$SHARED"
+expect_status exit_fails 1
+reports=$(grep -c "Failed to save" "$RUNDIR/exit_fails.err")
+[ "$reports" = 1 ] || fail "exit_fails: $reports reports: $(cat "$RUNDIR/exit_fails.err")"
+! grep -q "terminate\|Aborted\|EXCEPTION" "$RUNDIR/exit_fails.err" ||
+    fail "exit_fails: $(cat "$RUNDIR/exit_fails.err")"
 echo "a read-only data folder is reported"

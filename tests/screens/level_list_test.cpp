@@ -53,6 +53,21 @@ TEST_F(LevelListTest, ScanKeepsOnlyLayoutFilesSortedByName) {
     EXPECT_EQ(list->LevelList, (std::vector<std::string>{"001", "002", "010"}));
 }
 
+// A level whose extension is upper case is listed, and opened by the file's own name: a path
+// rebuilt with ".layout" names a file that is not there.
+TEST_F(LevelListTest, ALevelIsOpenedByTheFileNameItWasListedUnder) {
+    levels.Write("normal/002.LAYOUT");
+    levels.Write("normal/003.Layout");
+    auto list = OpenList(1);
+    ASSERT_EQ(list->LevelList, (std::vector<std::string>{"001", "002", "003"}));
+    for (const std::string name : {"001", "002", "003"}) {
+        list->CurrentLevel = name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(list->CurrentLevelPath()))
+            << list->CurrentLevelPath();
+    }
+    EXPECT_EQ(list->CurrentLevelPath(), levels.Folder() + "normal/003.Layout");
+}
+
 TEST_F(LevelListTest, PagePositionsWithTwentyLevels) {
     auto list = OpenList(20);
     struct Case {

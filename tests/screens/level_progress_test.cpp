@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 using namespace level_test;
 
@@ -49,6 +51,25 @@ TEST_F(LevelProgressTest, MarkWritesTheKeyOnceAndReplacesOtherValues) {
         << "an existing mark is not rewritten";
     EXPECT_TRUE(IsLevelMarkedCompleted(Game.ProfilePath, "Adajs", "x/003.layout"));
     EXPECT_FALSE(IsLevelMarkedCompleted(Game.ProfilePath, "Adafs", "x/003.layout"));
+}
+
+// Deleting a player deletes every completion file the game wrote for it: a new player of the
+// same name starts without ticks. Another player's files stay.
+TEST_F(LevelProgressTest, DeletingAPlayerDeletesEveryCompletionFile) {
+    for (const char* player : {"Ada", "Adam"}) {
+        Game.ProfileName = player;
+        for (int type : {gametype::Fillin, gametype::Jigsaw, gametype::Cipher})
+            for (bool custom : {false, true})
+                MarkLevelCompleted(custom ? "mine.layout" : "layouts/normal/004.layout", type,
+                                   custom);
+    }
+    DeletePlayerFiles("Ada");
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(profiles.Folder()))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"Adamcc.ini", "Adamcs.ini", "Adamfc.ini",
+                                              "Adamfs.ini", "Adamjc.ini", "Adamjs.ini"}));
 }
 
 TEST_F(LevelProgressTest, NothingIsWrittenForTheEditorOrWithoutAPlayer) {

@@ -283,7 +283,8 @@ TEST_F(PlayerChoiceTest, TheLastPlayerCannotBeDeleted) {
 
 TEST_F(PlayerChoiceTest, DeletingTheCurrentPlayerThenCancelMakesTheFirstOneLeftCurrent) {
     AddPlayers({"Ann", "Bob", "Cleo"});
-    for (const char* file : {"Annn.ini", "Annc.ini", "Bobn.ini"}) {
+    // Level-completion files: name, mode (f, j, c), s for standard or c for custom levels.
+    for (const char* file : {"Annfs.ini", "Anncc.ini", "Bobfs.ini", "Bobjc.ini"}) {
         std::ofstream(root_ / "profiles" / file) << "x";
     }
     CreatePlayer("Bob");
@@ -297,8 +298,8 @@ TEST_F(PlayerChoiceTest, DeletingTheCurrentPlayerThenCancelMakesTheFirstOneLeftC
     ASSERT_TRUE(Press("Delete"));
     ASSERT_TRUE(Press("Yes"));
     EXPECT_FALSE(HasFile("Bob.dat"));
-    EXPECT_FALSE(HasFile("Bobn.ini"));
-    EXPECT_TRUE(HasFile("Ann.dat") && HasFile("Annn.ini") && HasFile("Annc.ini"));
+    EXPECT_FALSE(HasFile("Bobfs.ini") || HasFile("Bobjc.ini"));
+    EXPECT_TRUE(HasFile("Ann.dat") && HasFile("Annfs.ini") && HasFile("Anncc.ini"));
     EXPECT_EQ(Chooser().ListBox->Strings, (std::vector<std::string>{"Ann", "Cleo"}));
     ASSERT_TRUE(Press("Cancel"));
     EXPECT_FALSE(title_->PlayerManager);

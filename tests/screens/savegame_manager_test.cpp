@@ -1,6 +1,7 @@
 #include "level_test_support.h"
 
 #include "screens/savegame_manager.h"
+#include "shell/game_text.h"
 #include "toolkit/button.h"
 #include "toolkit/dialog_factories.h"
 #include "toolkit/dialog_text_input.h"
@@ -82,6 +83,21 @@ TEST_F(SaveGameChooserTest, MissingFolderGivesAnEmptyList) {
     EXPECT_EQ(Press(*chooser->Menu, "Load"), 0) << "loading with no selection does nothing";
     Press(*chooser->Menu, "Delete");
     EXPECT_FALSE(chooser->DialogYesNo);
+}
+
+// An empty chooser says that there are no saved games instead of showing a bare box; the text
+// goes as soon as there is a game to choose.
+TEST_F(SaveGameChooserTest, AnEmptyChooserSaysThereAreNoSavedGames) {
+    const auto savedText = GameText;
+    GameText = TGameText::Create("gametext.txt");
+    chooser = CreateSaveGameChooser("fsave");
+    GameText = savedText;
+    const std::string message = chooser->EmptyListMessage();
+    EXPECT_FALSE(message.empty());
+    EXPECT_EQ(message, TGameText::Create("gametext.txt")->FindString("No Saved Games"));
+    SaveGames(1);
+    chooser->FillList();
+    EXPECT_EQ(chooser->EmptyListMessage(), "");
 }
 
 TEST_F(SaveGameChooserTest, TwelveGamesScrollOneLineAtATime) {

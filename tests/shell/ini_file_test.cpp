@@ -1,4 +1,5 @@
 #include "shell/error_report.h"
+#include "shell/game_settings.h"
 #include "shell/globals.h"
 #include "shell/ini_file.h"
 
@@ -157,6 +158,21 @@ TEST_F(IniFileTest, UnwritableFileIsAFatalErrorWithTheStage) {
         EXPECT_EQ(std::string(error.what()),
                   "(5007) Failed to save the file: utf8::" + ini.FileName + ".ini");
     }
+}
+
+// A settings file whose name is not set yet (an error early in start-up leads to the exit, which
+// saves the game's settings) is not written at all: not as ".ini" in the working folder.
+TEST_F(IniFileTest, NothingIsWrittenWithoutAFileName) {
+    const fs::path working = fs::current_path();
+    fs::current_path(folder_);
+    TIniFile unnamed;
+    unnamed.Add("Full Screen", "1");
+    EXPECT_NO_THROW(unnamed.Save());
+    EXPECT_NO_THROW(unnamed.Load());
+    GameConfig->FileName.clear();
+    EXPECT_NO_THROW(GameSettingsSave());
+    fs::current_path(working);
+    EXPECT_TRUE(fs::is_empty(folder_)) << fs::directory_iterator(folder_)->path();
 }
 
 TEST(IniToInt, TextThatIsNotANumberReadsAsZero) {

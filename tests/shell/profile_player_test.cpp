@@ -155,8 +155,11 @@ TEST_F(PlayerFilesTest, NamesThatCouldLeaveTheFolderNeverNameAFile) {
 }
 
 TEST_F(PlayerFilesTest, DeletingAPlayerRemovesOnlyThatPlayersFiles) {
-    for (const char* name : {"Ann.dat", "Annn.ini", "Annc.ini", "Anna.dat", "Annan.ini",
-                             "Annac.ini", "Bob.dat", "Bobn.ini", "fillin.hsdat", "Ann.fsave"}) {
+    // Level completion files are the player's name, the mode (f, j, c) and s (standard levels)
+    // or c (custom levels). Saved games and best-time tables belong to nobody.
+    for (const char* name : {"Ann.dat", "Annfs.ini", "Annfc.ini", "Annjs.ini", "Annjc.ini",
+                             "Anncs.ini", "Anncc.ini", "Anna.dat", "Annafs.ini", "Annacs.ini",
+                             "Bob.dat", "Bobfs.ini", "fillin.hsdat", "Ann.fsave"}) {
         Touch(Profiles() / name);
     }
     DeletePlayerFiles("Ann");
@@ -165,7 +168,7 @@ TEST_F(PlayerFilesTest, DeletingAPlayerRemovesOnlyThatPlayersFiles) {
         left.push_back(entry.path().filename().string());
     }
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"Ann.fsave", "Anna.dat", "Annac.ini", "Annan.ini",
-                                              "Bob.dat", "Bobn.ini", "fillin.hsdat"}));
+    EXPECT_EQ(left, (std::vector<std::string>{"Ann.fsave", "Anna.dat", "Annacs.ini", "Annafs.ini",
+                                              "Bob.dat", "Bobfs.ini", "fillin.hsdat"}));
     DeletePlayerFiles("Ann"); // already gone: harmless
 }

@@ -55,7 +55,8 @@ TEST(Script, RejectsBadLinesWithTheirNumber) {
         {"shot\n", "line 1: 'shot' needs a file name"},
         {"focus\n", "line 1: focus takes 'lost' or 'gained'"},
         {"focus away\n", "line 1: focus takes 'lost' or 'gained'"},
-        {"crash now\n", "line 1: 'crash' takes 0 argument(s)"},
+        {"crash now\n", "line 1: crash takes nothing, 'abort' or 'segfault'"},
+        {"crash abort now\n", "line 1: 'crash' takes 0 to 1 argument(s)"},
     };
     for (const auto& c : cases) {
         auto result = ParseScript(c.source);

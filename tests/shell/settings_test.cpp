@@ -1,4 +1,5 @@
 #include "framework_settings_keys.h"
+#include "screens/title_screen.h"
 #include "shell/error_report.h"
 #include "shell/game.h"
 #include "shell/game_settings.h"
@@ -111,13 +112,21 @@ TEST_F(SettingsTest, FillListsTheTwentyThreeKeysWithTheGameValues) {
     for (size_t i = 0; i < kFrameworkKeys.size(); ++i) {
         EXPECT_EQ(Game.Ini->Lines[i].Name, kFrameworkKeys[i]);
     }
-    EXPECT_EQ(Game.Ini->Get("Version No"), "0.1");
+    EXPECT_EQ(Game.Ini->Get("Version No"), GameVersion);
     EXPECT_EQ(Game.Ini->Get("Speech Volume"), "100");
     EXPECT_EQ(Game.Ini->Get("Sound Driver"), Game.SoundDriver);
     EXPECT_EQ(Game.Ini->Get("Profile Name"), "Ann");
     EXPECT_EQ(Game.Ini->Get("Particles"), "35");
     Game.IniFill(); // filling again replaces, never appends
     EXPECT_EQ(Game.Ini->Count(), kFrameworkKeys.size());
+}
+
+// One version, set once in CMake's project version: the settings file records the version the
+// title screen shows.
+TEST_F(SettingsTest, SettingsRecordTheVersionTheTitleShows) {
+    Game.IniFill();
+    EXPECT_STREQ(Game.Ini->Get("Version No").c_str(), TTitleScreen::VersionText);
+    EXPECT_STREQ(GameVersion, TTitleScreen::VersionText);
 }
 
 TEST_F(SettingsTest, FirstRunWritesExactlyTheKnownKeysInOrder) {
@@ -152,7 +161,8 @@ TEST_F(SettingsTest, ExtractReadsNumbersAndTextsFromAnyCase) {
     EXPECT_NE(written.find("SOUND VOLUME=12\r\n"), std::string::npos);
     EXPECT_NE(written.find("FADE=\r\n"), std::string::npos);
     Game.IniUpdate(0); // writes the program's own version again
-    EXPECT_NE(Read(SettingsPath()).find("VERSION NO=0.1\r\n"), std::string::npos);
+    EXPECT_NE(Read(SettingsPath()).find(std::string("VERSION NO=") + GameVersion + "\r\n"),
+              std::string::npos);
 }
 
 TEST_F(SettingsTest, DamagedFilesGiveUsableValues) {

@@ -40,6 +40,18 @@ TEST_F(TextInputTest, KeepsTheFirstFourteenOfFifteenCharacters) {
     EXPECT_EQ(input->CurrentChar, 15);
 }
 
+// Characters delivered faster than the ticks (an input method, key repeat, a slow frame) all
+// arrive in one tick: every one of them is taken, and Enter among them still ends the typing.
+TEST_F(TextInputTest, OneTickTakesEveryWaitingCharacter) {
+    TypeText(U"Bartholomew");
+    EXPECT_EQ(input->Manage(), 0);
+    EXPECT_EQ(input->Text, "Bartholomew");
+    input->Text.clear();
+    TypeText(U"Ann\r");
+    EXPECT_EQ(input->Manage(), 1);
+    EXPECT_EQ(input->Text, "Ann");
+}
+
 TEST_F(TextInputTest, AStartingTextIsCutToTheLimit) {
     input->Init(nullptr, "ÀÉÎÕÜàéîõüabcde", 0, 0, nullptr);
     EXPECT_EQ(input->Text, "ÀÉÎÕÜàéîõüabcd");
