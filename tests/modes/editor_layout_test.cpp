@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <string>
 
@@ -162,10 +163,17 @@ TEST_F(EditorTest, LetterCellsOutsideAnyWordAreRefused) {
 }
 
 TEST_F(EditorTest, LayoutNoWordsCanFillIsRefused) {
+    // A word list without words of 17 letters: the open grid's runs have no candidates at all.
+    // (With the shipped list the engine would search its whole time limit, every attempt.)
+    const std::filesystem::path words = folder / "short-words.txt";
+    std::ofstream(words) << "cat\ndog\nowl\n";
+    ASSERT_EQ(LoadWordList(words.string().c_str()), 1);
     std::string full(17, ' ');
     Paint({full, full, full, full, full, full, full, full, full, full, full, full, full, full, full,
            full, full});
-    EXPECT_EQ(editor.IsLayoutValid(), layoutcheck::Unsolvable);
+    const int check = editor.IsLayoutValid();
+    ASSERT_EQ(LoadWordList("data/resources/words.txt"), 1);
+    EXPECT_EQ(check, layoutcheck::Unsolvable);
     EXPECT_EQ(TGameModeEditor::LayoutCheckTextKey(layoutcheck::Unsolvable),
               "Editor Error Unsolvable");
 }
