@@ -20,6 +20,8 @@ struct Stats {
     Clock::time_point frameStart;
     double firstTitleFrameMs = -1;
     std::map<std::string, std::vector<double>> frameMs; // by screen name
+    bool screenshotFrame = false;
+    std::vector<double> screenshotFrameMs;
 };
 Stats* Current = nullptr;
 
@@ -59,6 +61,11 @@ void WriteSummary() {
             << Percentile(values, 0.5) << " p95_ms " << Percentile(values, 0.95) << " max_ms "
             << *std::max_element(values.begin(), values.end()) << "\n";
     }
+    const auto& shots = Current->screenshotFrameMs;
+    if (!shots.empty()) {
+        out << "screenshot frames " << shots.size() << " max_ms "
+            << *std::max_element(shots.begin(), shots.end()) << "\n";
+    }
 }
 } // namespace
 
@@ -78,6 +85,12 @@ void Start() {
     std::atexit(WriteSummary);
 }
 
+void MarkScreenshotFrame() {
+    if (Current) {
+        Current->screenshotFrame = true;
+    }
+}
+
 void FrameBegin() {
     if (Current) {
         Current->frameStart = Clock::now();
@@ -93,6 +106,11 @@ void FrameEnd(const std::string& screenName) {
     if (screenName == "title" && Current->firstTitleFrameMs < 0) {
         Current->firstTitleFrameMs =
             std::chrono::duration<double, std::milli>(now - Current->processStart).count();
+    }
+    if (Current->screenshotFrame) {
+        Current->screenshotFrame = false;
+        Current->screenshotFrameMs.push_back(ms);
+        return;
     }
     Current->frameMs[screenName].push_back(ms);
     if (screenName == "game") {

@@ -34,6 +34,7 @@
 #include "app/script_runner.h"
 
 #include "app/exit_game.h"
+#include "app/frame_stats.h"
 #include "app/game_state_json.h"
 #include "app/ui_lookup.h"
 #include "platform/clock.h"
@@ -176,6 +177,7 @@ bool ScriptRunner::Execute(const ScriptCommand& command) {
         std::string path = command.text;
         BeforeFlipHook = [this, path, command] {
             shotPending_ = false;
+            framestats::MarkScreenshotFrame();
             auto pixmap = platform::GrabPixmap(0, 0, ScreenWidth, ScreenHeight);
             if (!pixmap || !pixmap->SavePng(path)) {
                 Fail(command, "cannot write screenshot '" + path + "'");

@@ -7,8 +7,10 @@
 #include <AL/alc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <vector>
 
@@ -175,7 +177,27 @@ bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
 
 // ---- samples ----
 
-AudioSample::AudioSample(PcmSound pcm, bool looping) : pcm_(std::move(pcm)), looping_(looping) {}
+AudioSample::AudioSample(PcmSound pcm, bool looping)
+    : pcm_(std::move(pcm)), frames_(pcm_.FrameCount()), looping_(looping) {}
+
+AudioSample::AudioSample(std::future<std::optional<PcmSound>> decoding,
+                         std::shared_ptr<const std::vector<std::uint8_t>> encoded, bool looping)
+    : decoding_(std::move(decoding)), encoded_(std::move(encoded)), looping_(looping) {}
+
+namespace {
+
+std::future<std::optional<PcmSound>>
+DecodeOnWorker(const std::shared_ptr<const std::vector<std::uint8_t>>& encoded) {
+    return std::async(std::launch::async, [encoded] { return DecodeOggVorbis(*encoded); });
+}
+
+} // namespace
+
+AudioSample::AudioSample(std::vector<std::uint8_t> encoded, bool looping)
+    : encoded_(std::make_shared<const std::vector<std::uint8_t>>(std::move(encoded))),
+      looping_(looping) {
+    decoding_ = DecodeOnWorker(encoded_);
+}
 
 AudioSample::~AudioSample() {
     ReleaseBuffer();
@@ -191,27 +213,62 @@ void AudioSample::ReleaseBuffer() {
     device_.reset();
 }
 
+bool AudioSample::Decoded() const {
+    return !decoding_.valid() ||
+           decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void AudioSample::FinishDecoding() const {
+    if (!decoding_.valid())
+        return;
+    std::optional<PcmSound> decoded = decoding_.get();
+    if (decoded)
+        pcm_ = std::move(*decoded);
+    frames_ = pcm_.FrameCount();
+}
+
+const PcmSound& AudioSample::Pcm() const {
+    FinishDecoding();
+    if (pcm_.data.empty() && frames_ > 0 && encoded_) {
+        if (std::optional<PcmSound> again = DecodeOggVorbis(*encoded_))
+            pcm_ = std::move(*again);
+    }
+    return pcm_;
+}
+
+double AudioSample::Seconds() const {
+    FinishDecoding();
+    return pcm_.sampleRate ? double(frames_) / pcm_.sampleRate : 0.0;
+}
+
 unsigned AudioSample::BufferOn(const std::shared_ptr<AudioDevice>& device) {
-    if (!device || pcm_.FrameCount() == 0)
+    FinishDecoding();
+    if (!device || frames_ == 0)
         return 0;
     if (device_ == device)
         return buffer_;
     ReleaseBuffer();
+    const PcmSound& pcm = Pcm();
+    if (pcm.FrameCount() == 0)
+        return 0;
     device->Use();
     alGetError();
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     if (alGetError() != AL_NO_ERROR)
         return 0;
-    const std::size_t bytes = pcm_.FrameCount() * pcm_.FrameSize();
-    alBufferData(buffer, AlFormat(pcm_), pcm_.data.data(), static_cast<ALsizei>(bytes),
-                 pcm_.sampleRate);
+    const std::size_t bytes = pcm.FrameCount() * pcm.FrameSize();
+    alBufferData(buffer, AlFormat(pcm), pcm.data.data(), static_cast<ALsizei>(bytes),
+                 pcm.sampleRate);
     if (alGetError() != AL_NO_ERROR) {
         alDeleteBuffers(1, &buffer);
         return 0;
     }
     device_ = device;
     buffer_ = buffer;
+    // The mixer copied the samples; ours can be made again from the encoded file when needed.
+    if (encoded_)
+        std::vector<std::uint8_t>().swap(pcm_.data);
     return buffer_;
 }
 
@@ -282,6 +339,16 @@ void AudioChannel::Cue(const std::shared_ptr<AudioSample>& sample) {
 }
 
 void AudioChannel::Cue(const std::shared_ptr<AudioSample>& sample, bool looping) {
+    awaitingDecode_ = false;
+    if (sample && !sample->Decoded()) {
+        Stop();
+        sample_ = sample;
+        awaitingDecode_ = true;
+        startedWhileDecoding_ = false;
+        pausedWhileDecoding_ = false;
+        loopWhenDecoded_ = looping;
+        return;
+    }
     if (!AttachToCurrentDevice()) {
         sample_ = sample;
         return;
@@ -296,6 +363,19 @@ void AudioChannel::Cue(const std::shared_ptr<AudioSample>& sample, bool looping)
         alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcei(source_, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
     alSourceRewind(source_);
+}
+
+void AudioChannel::CueWhenDecoded() {
+    if (!awaitingDecode_ || !sample_->Decoded())
+        return;
+    const std::shared_ptr<AudioSample> sample = sample_;
+    const bool started = startedWhileDecoding_;
+    const bool paused = pausedWhileDecoding_;
+    Cue(sample, loopWhenDecoded_);
+    if (started)
+        Resume();
+    if (started && paused)
+        Pause();
 }
 
 void AudioChannel::SetVolume(float volume) {
@@ -326,6 +406,10 @@ int AudioChannel::State() const {
 }
 
 void AudioChannel::Pause() {
+    if (awaitingDecode_) {
+        pausedWhileDecoding_ = startedWhileDecoding_;
+        return;
+    }
     if (State() == AL_PLAYING)
         alSourcePause(source_);
 }
@@ -333,6 +417,12 @@ void AudioChannel::Pause() {
 void AudioChannel::Resume() {
     if (!sample_)
         return;
+    if (awaitingDecode_) {
+        startedWhileDecoding_ = true;
+        pausedWhileDecoding_ = false;
+        CueWhenDecoded();
+        return;
+    }
     const int state = State();
     if (state == AL_INITIAL || state == AL_PAUSED) {
         if (source_)
@@ -341,6 +431,7 @@ void AudioChannel::Resume() {
 }
 
 void AudioChannel::Stop() {
+    awaitingDecode_ = false;
     if (source_ && device_ == CurrentDevice()) {
         device_->Use();
         alSourceStop(source_);
@@ -350,33 +441,47 @@ void AudioChannel::Stop() {
     sample_.reset();
 }
 
-bool AudioChannel::Playing() const {
+bool AudioChannel::Playing() {
+    CueWhenDecoded();
+    if (awaitingDecode_)
+        return startedWhileDecoding_; // in progress as far as the game can tell
     const int state = State();
     return state == AL_PLAYING || state == AL_PAUSED;
 }
 
-bool AudioChannel::Audible() const {
+bool AudioChannel::Audible() {
+    CueWhenDecoded();
+    if (awaitingDecode_)
+        return false;
     return State() == AL_PLAYING;
 }
 
 // ---- loading ----
 
+namespace {
+
+AudioSamplePtr LoadSoundFromBytes(std::vector<std::uint8_t> bytes, int flags) {
+    const bool looping = (flags & SOUND_LOOP) != 0;
+    if (LooksLikeWav(bytes)) {
+        std::optional<PcmSound> pcm = DecodeWav(bytes);
+        return pcm ? std::make_shared<AudioSample>(std::move(*pcm), looping) : nullptr;
+    }
+    if (OggVorbisHeadersOk(bytes))
+        return std::make_shared<AudioSample>(std::move(bytes), looping);
+    return nullptr;
+}
+
+} // namespace
+
 AudioSamplePtr LoadSoundFromMemory(std::span<const std::uint8_t> bytes, int flags) {
-    std::optional<PcmSound> pcm;
-    if (LooksLikeWav(bytes))
-        pcm = DecodeWav(bytes);
-    else if (LooksLikeOgg(bytes))
-        pcm = DecodeOggVorbis(bytes);
-    if (!pcm)
-        return nullptr;
-    return std::make_shared<AudioSample>(std::move(*pcm), (flags & SOUND_LOOP) != 0);
+    return LoadSoundFromBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), flags);
 }
 
 AudioSamplePtr LoadSound(const std::string& path, int flags) {
     std::vector<std::uint8_t> bytes;
     if (!ReadWholeFile(path, bytes))
         return nullptr;
-    return LoadSoundFromMemory(bytes, flags);
+    return LoadSoundFromBytes(std::move(bytes), flags);
 }
 
 AudioChannelPtr AllocChannel() {

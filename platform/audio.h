@@ -9,9 +9,12 @@
 #include "platform/audio_pcm.h"
 
 #include <cstdint>
+#include <future>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -21,16 +24,30 @@ class AudioDevice;
 constexpr int SOUND_LOOP = 1;
 
 // A decoded sound. Shared by reference; the mixer's copy of it lives as long as the sample.
+//
+// An Ogg Vorbis sound is decoded on a worker thread while the game goes on loading, and waited
+// for on first use. Once the mixer holds its own copy the decoded samples are dropped (music is
+// tens of megabytes decoded) and only the small encoded file is kept, to decode again should the
+// output device change.
 class AudioSample {
 public:
     AudioSample(PcmSound pcm, bool looping);
+    // Starts decoding the Ogg Vorbis stream `encoded` (its headers already checked).
+    AudioSample(std::vector<std::uint8_t> encoded, bool looping);
+    // A sound whose decoding is under way elsewhere; `encoded` (may be null) decodes it again.
+    AudioSample(std::future<std::optional<PcmSound>> decoding,
+                std::shared_ptr<const std::vector<std::uint8_t>> encoded, bool looping);
     ~AudioSample();
     AudioSample(const AudioSample&) = delete;
     AudioSample& operator=(const AudioSample&) = delete;
 
     bool Looping() const { return looping_; }
-    const PcmSound& Pcm() const { return pcm_; }
-    double Seconds() const { return pcm_.Seconds(); }
+    // False while the worker thread is still decoding.
+    bool Decoded() const;
+    // The decoded sound (decoded again when the mixer copy replaced it). A stream damaged past
+    // its headers decodes to an empty sound.
+    const PcmSound& Pcm() const;
+    double Seconds() const;
 
     // The mixer buffer on the given device, made on first use; 0 when the sound is empty or the
     // device refused it.
@@ -38,10 +55,16 @@ public:
 
 private:
     void ReleaseBuffer();
+    void FinishDecoding() const;
 
     std::shared_ptr<AudioDevice> device_; // declared first: outlives the buffer it owns
     unsigned buffer_ = 0;
-    PcmSound pcm_; // kept so that the sound survives a change of output device
+    // Decoding state: only the game thread touches these; the worker sees just its own copy of
+    // the encoded bytes and hands the result back through the future.
+    mutable std::future<std::optional<PcmSound>> decoding_;
+    mutable PcmSound pcm_; // empty data while the mixer holds the only copy
+    mutable std::size_t frames_ = 0;
+    std::shared_ptr<const std::vector<std::uint8_t>> encoded_; // null for sounds kept decoded
     bool looping_ = false;
 };
 
@@ -58,6 +81,9 @@ public:
 
     // Puts the sound on this channel, ending whatever played on it, and leaves it paused at its
     // start: nothing is heard until Resume. Loops when the sample was loaded with SOUND_LOOP.
+    // A sound still being decoded is put on the channel once it is ready (checked whenever the
+    // channel is asked whether it plays, so the game never waits for it); until then the
+    // channel counts as playing and a Resume is remembered.
     void Cue(const std::shared_ptr<AudioSample>& sample);
     // The same with the looping chosen here instead of by the sample.
     void Cue(const std::shared_ptr<AudioSample>& sample, bool looping);
@@ -75,13 +101,14 @@ public:
 
     // True while a sound is in progress on the channel: playing, or paused before its end.
     // False when nothing was cued, the sound ended or was stopped, and always without a device.
-    bool Playing() const;
+    bool Playing();
     // True while the sound is actually producing output (not paused).
-    bool Audible() const;
+    bool Audible();
     const std::shared_ptr<AudioSample>& Sample() const { return sample_; }
 
 private:
     bool AttachToCurrentDevice();
+    void CueWhenDecoded();
     void ApplySettings();
     void ReleaseSource(bool letOneShotFinish);
     int State() const;
@@ -92,6 +119,10 @@ private:
     float volume_ = 1.0f;
     float pan_ = 0.0f;
     float rate_ = 1.0f;
+    bool awaitingDecode_ = false; // sample_ is cued once its decoding is done
+    bool startedWhileDecoding_ = false;
+    bool pausedWhileDecoding_ = false;
+    bool loopWhenDecoded_ = false;
 };
 
 using AudioSamplePtr = std::shared_ptr<AudioSample>;

@@ -54,16 +54,20 @@ long TellMemory(void* source) {
 // Owns an open OggVorbis_File.
 class VorbisFile {
 public:
-    explicit VorbisFile(MemoryReader& reader) {
-        const ov_callbacks callbacks{ReadMemory, SeekMemory, nullptr, TellMemory};
-        open_ = ov_open_callbacks(&reader, &file_, nullptr, 0, callbacks) == 0;
-    }
+    explicit VorbisFile(MemoryReader& reader) : VorbisFile(reader, false) {}
     ~VorbisFile() {
         if (open_)
             ov_clear(&file_);
     }
     VorbisFile(const VorbisFile&) = delete;
     VorbisFile& operator=(const VorbisFile&) = delete;
+
+    // Only the headers are read (ov_test_callbacks); enough to know the format.
+    VorbisFile(MemoryReader& reader, bool headersOnly) {
+        const ov_callbacks callbacks{ReadMemory, SeekMemory, nullptr, TellMemory};
+        open_ = headersOnly ? ov_test_callbacks(&reader, &file_, nullptr, 0, callbacks) == 0
+                            : ov_open_callbacks(&reader, &file_, nullptr, 0, callbacks) == 0;
+    }
 
     bool Open() const { return open_; }
     OggVorbis_File* Get() { return &file_; }
@@ -72,6 +76,11 @@ private:
     OggVorbis_File file_{};
     bool open_ = false;
 };
+
+bool FormatWePlay(const vorbis_info* info) {
+    return info && (info->channels == 1 || info->channels == 2) && info->rate > 0 &&
+           info->rate <= 384000;
+}
 
 bool SameFormat(const vorbis_info* info, const PcmSound& pcm) {
     return info && info->channels == pcm.channels && info->rate == pcm.sampleRate;
@@ -83,6 +92,14 @@ bool LooksLikeOgg(std::span<const std::uint8_t> bytes) {
     return bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0;
 }
 
+bool OggVorbisHeadersOk(std::span<const std::uint8_t> bytes) {
+    if (!LooksLikeOgg(bytes))
+        return false;
+    MemoryReader reader{bytes, 0};
+    VorbisFile vorbis(reader, true);
+    return vorbis.Open() && FormatWePlay(ov_info(vorbis.Get(), -1));
+}
+
 std::optional<PcmSound> DecodeOggVorbis(std::span<const std::uint8_t> bytes) {
     if (!LooksLikeOgg(bytes))
         return std::nullopt;
@@ -92,8 +109,7 @@ std::optional<PcmSound> DecodeOggVorbis(std::span<const std::uint8_t> bytes) {
         return std::nullopt;
 
     const vorbis_info* info = ov_info(vorbis.Get(), -1);
-    if (!info || (info->channels != 1 && info->channels != 2) || info->rate <= 0 ||
-        info->rate > 384000)
+    if (!FormatWePlay(info))
         return std::nullopt;
     PcmSound pcm;
     pcm.channels = info->channels;
