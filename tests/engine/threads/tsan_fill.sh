@@ -19,7 +19,7 @@ $launcher "$compiler" -std=c++20 -O1 -g -fsanitize=thread -Wall -Wextra -I"$sour
 # while the other threads read it.
 {
     printf 'Lattice Marquee Layout\r\n-\r\n'
-    printf 'zyxwv\r\n #   \r\n     \r\n'
+    printf 'bamet\r\n #   \r\n     \r\n'
 } >"$work/added-word.layout"
 layouts=("$source_dir"/tests/layouts/0{2,4,5,8}-*.layout "$work/added-word.layout"
     "$source_dir"/tests/layouts/09-dense-grid.layout)
