@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "puzzle/crossword.h"
 #include "puzzle/file_errors.h"
+#include "puzzle/jigsaw_cut.h"
 #include "puzzle/layout_file.h"
 #include "puzzle/piece_shape.h"
 #include "shell/debug_log.h"
@@ -253,6 +254,7 @@ bool generate::Jigsaw(TCrossword& grid, TGenerationRandom& random,
         return false;
     }
     grid.ReadJigsawTemplateText(in);
+    jigsaw::CutToPuzzleShape(grid);
     for (const PiecePtr& piece : grid.JigsawList) {
         piece->OriginalX = 0;
         piece->OriginalY = 0;

@@ -34,14 +34,16 @@ std::string SourcePath(const std::string& relative) {
 constexpr int ShapeFirst = 4, ShapeLast = 14;
 constexpr const char* LayoutName = "04-lattice-small.layout";
 
-// Cuts the square into boxes of 3 x 3 cells (2 wide or high along its right and bottom edge).
-std::string BoxTemplateText() {
-    const std::string ids = "abcdefghijklmnop";
+// Cuts the square from first to last into boxes of 3 x 3 cells (2 wide or high along its right
+// and bottom edge).
+std::string BoxTemplateText(int first = ShapeFirst, int last = ShapeLast) {
+    const std::string ids = "abcdefghijklmnopqrstuvwxy";
+    const int across = (last - first) / 3 + 1;
     std::string text = "Lattice Marquee Layout\r\n-\r\n";
     for (int y = 1; y <= 17; ++y) {
         for (int x = 1; x <= 17; ++x) {
-            bool inside = x >= ShapeFirst && x <= ShapeLast && y >= ShapeFirst && y <= ShapeLast;
-            text += inside ? ids[((y - ShapeFirst) / 3) * 4 + (x - ShapeFirst) / 3] : '.';
+            bool inside = x >= first && x <= last && y >= first && y <= last;
+            text += inside ? ids[((y - first) / 3) * across + (x - first) / 3] : '.';
         }
         text += "\r\n";
     }
@@ -90,16 +92,16 @@ protected:
     TempFolder Data;
     std::shared_ptr<TGameModeJigsaw> Mode;
 
-private:
-    void WriteTemplates() {
+    void WriteTemplates(const std::string& text = BoxTemplateText()) {
         std::filesystem::create_directories(Data.Folder() + "layouts/templates");
         for (int n = 1; n <= 10; ++n) {
             char name[32];
             std::snprintf(name, sizeof name, "layouts/templates/%03d.layout", n);
-            std::ofstream(Data.File(name), std::ios::binary) << BoxTemplateText();
+            std::ofstream(Data.File(name), std::ios::binary) << text;
         }
     }
 
+private:
     int SavedMessages = 1;
     std::string SavedPrefix;
     std::shared_ptr<TMousePointer> SavedMouse;
@@ -115,6 +117,28 @@ TEST_F(JigsawGeneratedTest, ANewPuzzleStartsWithEveryPieceInTheTray) {
     for (int x = ShapeFirst; x <= ShapeLast; ++x)
         for (int y = ShapeFirst; y <= ShapeLast; ++y)
             EXPECT_TRUE(Grid().Cells[x][y]->CurrentLetter.empty()) << x << "," << y;
+}
+
+// A template larger than the level's outline: the puzzle the mode builds has pieces of the
+// outline's cells only, none over empty squares, and it can be finished.
+TEST_F(JigsawGeneratedTest, ATemplateLargerThanTheOutlineIsCutToTheOutline) {
+    WriteTemplates(BoxTemplateText(1, 15));
+    ASSERT_EQ(Mode->Init(SourcePath("tests/layouts/") + LayoutName, 0), generation::Ready);
+    ASSERT_FALSE(Grid().JigsawList.empty());
+    for (const PiecePtr& piece : Grid().JigsawList) {
+        int cells = 0;
+        for (const auto& column : piece->Cells)
+            for (const auto& slot : column)
+                if (auto cell = slot.lock()) {
+                    ++cells;
+                    EXPECT_NE(cell->Contents, 0)
+                        << "piece " << piece->id << " holds an empty square";
+                }
+        EXPECT_GT(cells, 0) << "piece " << piece->id;
+    }
+    EXPECT_TRUE(AllInTray());
+    SolveJigsaw(*Mode);
+    EXPECT_EQ(Mode->IsGameFinished(), 1);
 }
 
 TEST_F(JigsawGeneratedTest, SolveJigsawFinishesAndRestartEmptiesTheGridAgain) {
