@@ -179,6 +179,7 @@ void QLLevelList::CreateImages(bool updatePage) {
     ImageList.clear();
     LevelSizeList.clear();
     LevelCompletedList.clear();
+    LevelNoteList.clear();
     CompletedIniFile.reset(); // marks may have changed since the last page
     const int first = std::max(CurrentPagePosition, 0);
     for (int item = 0; item < ItemsOnPage(); ++item) {
@@ -191,6 +192,7 @@ void QLLevelList::CreateImages(bool updatePage) {
         ImageList.push_back(image);
         LevelSizeList.push_back(std::to_string(cellCount));
         LevelCompletedList.push_back(CheckLevelCompleted(path) ? "1" : "0");
+        LevelNoteList.push_back(LevelNoteFunction ? LevelNoteFunction(path) : std::string());
     }
 }
 
@@ -405,6 +407,9 @@ void QLLevelList::DrawLevelImage(float x, float y, int item) {
     if (slot < ImageList.size() && ImageList[slot]) {
         DrawImageCentred(*ImageList[slot], thumbCentreX, y, 1);
     }
+    if (slot < LevelNoteList.size() && !LevelNoteList[slot].empty() && BitmapFont13) {
+        BitmapFont13->DrawAlignedWithShadow(LevelNoteList[slot], thumbCentreX, y - 6, 1, 1, 1);
+    }
     if (slot < LevelCompletedList.size() && LevelCompletedList[slot] == "1") {
         if (auto tick = BankImage("check")) {
             DrawImageCentred(*tick, x + 58, y + 47, 1); // under the size, in the text column
@@ -412,8 +417,10 @@ void QLLevelList::DrawLevelImage(float x, float y, int item) {
     }
     const float textX = x + 58 + static_cast<float>(DrawOffsetX);
     if (BitmapFont45) {
-        BitmapFont45->DrawAlignedWithShadow(LevelNumberText(LevelList[index]), textX,
-                                            y - 54 + static_cast<float>(DrawOffsetY), 1, 1, 1);
+        const std::string label =
+            NumberByPlace ? std::to_string(index + 1) : LevelNumberText(LevelList[index]);
+        BitmapFont45->DrawAlignedWithShadow(label, textX, y - 54 + static_cast<float>(DrawOffsetY),
+                                            1, 1, 1);
     }
     if (BitmapFont13 && slot < LevelSizeList.size()) {
         BitmapFont13->DrawAlignedWithShadow(LevelSizeText, textX, y - 2, 1, 1, 1);

@@ -70,6 +70,12 @@ public:
     float Glow = 0;
     int NumLevelItems = 8;
     ImageMaker CreateLevelImageFunction;
+    // A short note drawn over a level's thumbnail ("" for none), asked once per page.
+    std::function<std::string(const std::string& path)> LevelNoteFunction;
+    std::vector<std::string> LevelNoteList;
+    // The big label of an item is its place in the list, not its name (the player's own layouts
+    // have names, not numbers; the name goes under the item).
+    bool NumberByPlace = false;
 
     static std::shared_ptr<QLLevelList> Create(const QLLevelListSetup& setup);
 

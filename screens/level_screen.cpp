@@ -6,6 +6,7 @@
 #include "modes/puzzle_timer.h"
 #include "platform/render.h"
 #include "puzzle/level_image.h"
+#include "screens/custom_levels.h"
 #include "screens/level_list.h"
 #include "screens/level_progress.h"
 #include "screens/savegame_manager.h"
@@ -87,6 +88,9 @@ void TLevelScreen::Start() {
     TScreen::Start();
     Game.GameFade.Init(FadeTime, 0, nullptr, 0, 0, nullptr);
     Particles.Start();
+    if (!CustomLevels) { // kept between visits: back from a layout, its list is still shown
+        CustomLevels = std::make_shared<TCustomLevels>(Kind.GameType);
+    }
     ShowStandardLevelList();
 }
 
@@ -106,10 +110,16 @@ void TLevelScreen::ShowStandardLevelList() {
     setup.DrawStartY = 20;
     setup.DrawLevelInfo = false;
     setup.ArrowDist = 190;
+    if (CustomLevels) {
+        CustomLevels->AdjustSetup(setup, Game.ProfilePath, CurrentPlayerName());
+    }
     LevelList = QLLevelList::Create(setup);
     LevelList->CreateLevelImageFunction = [](const std::string& path, int& cellCount, int index) {
         return CreateLevelImage(path, cellCount, index);
     };
+    if (CustomLevels) {
+        CustomLevels->AdjustList(*LevelList);
+    }
     LevelList->Init();
     // The list opens on the level played last.
     LevelList->CurrentLevel = StripFolderAndExtension(GamePlay.CurrentLevel);
@@ -138,6 +148,15 @@ void TLevelScreen::Logic() {
         return;
     }
     Generating.reset();
+    if (CustomLevels) {
+        const auto step = CustomLevels->Manage(LevelList.get());
+        if (step == TCustomLevels::Step::Rebuild) {
+            ShowStandardLevelList();
+        }
+        if (step != TCustomLevels::Step::None) {
+            return;
+        }
+    }
     TScreen::Logic();
     if (Menu->Clicked("playsmall")) {
         StartLevel();
@@ -197,11 +216,16 @@ void TLevelScreen::StartLevel() {
     if (levelPath.empty()) {
         return; // no level to start: never a puzzle from a file that is not there
     }
+    if (CustomLevels && !CustomLevels->Playable(levelPath)) {
+        MessageDialog = CreateMessageDialog(TextOf("Layout Outside Jigsaw"));
+        return;
+    }
+    const int isCustom = CustomLevels && CustomLevels->Showing ? 1 : 0;
     Game.Mouse->Off();
     auto overlay = std::make_shared<QLGenerateScreen>();
     auto order = std::make_shared<PuzzleOrderPtr>();
-    overlay->GenerateFunction = [this, levelPath, order] {
-        return OrderSelectedLevel(levelPath, *order);
+    overlay->GenerateFunction = [this, levelPath, order, isCustom] {
+        return OrderSelectedLevel(levelPath, *order, isCustom);
     };
     overlay->FinishFunction = [this, order](int result) {
         return BuildSelectedLevel(*order, result);
@@ -214,10 +238,11 @@ void TLevelScreen::StartLevel() {
 }
 
 std::shared_ptr<TGenerationJob> TLevelScreen::OrderSelectedLevel(const std::string& levelPath,
-                                                                 PuzzleOrderPtr& order) {
+                                                                 PuzzleOrderPtr& order,
+                                                                 int isCustom) {
     GamePlay.Init(Kind.GameType);
     GameGUI.Start();
-    order = GamePlay.GameMode ? GamePlay.GameMode->OrderNewPuzzle(levelPath, 0) : nullptr;
+    order = GamePlay.GameMode ? GamePlay.GameMode->OrderNewPuzzle(levelPath, isCustom) : nullptr;
     return order ? order->Job : nullptr;
 }
 
@@ -278,6 +303,9 @@ void TLevelScreen::Draw() {
         SaveGameManager->Draw();
     }
     DrawTitle();
+    if (CustomLevels) {
+        CustomLevels->Draw(LevelList.get());
+    }
     if (Generating) {
         Generating->Draw();
     }
@@ -304,6 +332,9 @@ void TLevelScreen::Kill() {
         GenerateScreen.reset();
     }
     Generating.reset();
+    if (CustomLevels) {
+        CustomLevels->Kill();
+    }
     LevelList.reset();
     Particles.Clear();
     TScreen::Kill();

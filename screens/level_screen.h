@@ -10,6 +10,7 @@
 #include <string>
 
 class QLLevelList;
+class TCustomLevels;
 class TSaveGameManager;
 class TDialogOK;
 class TGenerationJob;
@@ -30,6 +31,7 @@ public:
 
     TLevelScreenKind Kind;
     std::shared_ptr<QLLevelList> LevelList;
+    std::shared_ptr<TCustomLevels> CustomLevels; // the switch to the player's own layouts
     std::shared_ptr<TSaveGameManager> SaveGameManager;
     std::shared_ptr<TDialogOK> MessageDialog; // a level that could not be generated
     std::shared_ptr<TScreen> Generating;      // the overlay while a level is being built
@@ -51,7 +53,8 @@ public:
     // building the selected level; the finish takes the puzzle and moves to the game screen, or
     // reports that it could not be generated and stays here (0 in both cases).
     std::shared_ptr<TGenerationJob> OrderSelectedLevel(const std::string& levelPath,
-                                                       std::shared_ptr<TPuzzleOrder>& order);
+                                                       std::shared_ptr<TPuzzleOrder>& order,
+                                                       int isCustom = 0);
     int BuildSelectedLevel(const std::shared_ptr<TPuzzleOrder>& order, int result);
     // Resumes the saved game named name (file name without extension) of the player's folder.
     bool ResumeSavedGame(const std::string& name);

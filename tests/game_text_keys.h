@@ -81,6 +81,12 @@ inline const std::vector<std::string>& GameTextKeys() {
         "Clear Highscore",
         "Name",
         "Time",
+        "Game Levels Tab",
+        "My Layouts Tab",
+        "Delete Layout",
+        "Delete Layout Question",
+        "Layout Outside Jigsaw",
+        "No My Layouts",
     };
     return keys;
 }

@@ -4,6 +4,8 @@
 #include "modes/state.h"
 #include "platform/render.h"
 #include "puzzle/generate_screen.h"
+#include "puzzle/generation_job.h"
+#include "screens/custom_levels.h"
 #include "screens/level_list.h"
 #include "screens/level_progress.h"
 #include "screens/level_screen.h"
@@ -142,6 +144,35 @@ TEST_F(LevelScreenTest, StartingALevelShowsTheGeneratingOverlay) {
     EXPECT_FALSE(Game.Mouse->Active) << "the pointer hides while the level is built";
     fillin->StartLevel(); // a second start while building does nothing
     EXPECT_EQ(fillin->Generating.get(), overlay);
+}
+
+} // namespace
+
+namespace {
+
+// The player's own layouts: started with the custom flag, and one no words can fill ends in the
+// "Generation Failed" message on the level screen like a level would.
+TEST_F(LevelScreenTest, AnOwnLayoutThatCannotBeFilledIsACustomLevelThatFailsToGenerate) {
+    WriteLevels(data, "layouts/normal/", 1);
+    std::string open = "Lattice Marquee Layout\r\n-\r\n";
+    for (int y = 1; y <= 17; ++y) {
+        open += std::string(17, ' ') + "\r\n"; // every cell a letter: no word list fills it
+    }
+    profiles.Write("Open.layout", open);
+    fillin = Open<TFillinPlayScreen>();
+    fillin->CustomLevels->Showing = true;
+    fillin->ShowStandardLevelList();
+    ASSERT_EQ(fillin->LevelList->CurrentLevelPath(), profiles.File("Open.layout"));
+    fillin->StartLevel();
+    auto* overlay = dynamic_cast<QLGenerateScreen*>(fillin->Generating.get());
+    ASSERT_TRUE(overlay);
+    auto job = overlay->GenerateFunction();
+    ASSERT_TRUE(job);
+    overlay->FinishFunction(job->Wait());
+    EXPECT_TRUE(GamePlay.IsCustomLevel);
+    EXPECT_EQ(GamePlay.CurrentLevel, profiles.File("Open.layout"));
+    EXPECT_TRUE(fillin->MessageDialog) << "the Generation Failed message";
+    EXPECT_FALSE(Game.DestinationTScreen);
 }
 
 } // namespace
