@@ -6,6 +6,7 @@
 #include "modes/game_mode_editor.h"
 #include "modes/game_play.h"
 #include "modes/highscore_list.h"
+#include "modes/kept_puzzle.h"
 #include "modes/puzzle_timer.h"
 #include "modes/state.h"
 #include "platform/system.h"
@@ -207,6 +208,7 @@ void TGameGUI::FinishPuzzle() {
         PlayWidgetSound(SoundBank->Find("applause"), ApplauseChannel);
     }
     StopPuzzleTimer();
+    DropKeptPuzzle(); // solved: nothing left to continue
     if (InGameLinks.MarkLevelCompleted) {
         InGameLinks.MarkLevelCompleted(GamePlay.CurrentLevel, GamePlay.SelectedGameMode,
                                        GamePlay.IsCustomLevel);
@@ -284,6 +286,7 @@ int TGameGUI::CheckInputDialogs() {
     }
     if (const int result = ServeDialog(RestartInput)) {
         if (result == 1 && Mode()) {
+            DropKeptPuzzle();
             Mode()->Reset();
             if (GameMenu.Active) {
                 GameMenu.Hide();
@@ -292,10 +295,12 @@ int TGameGUI::CheckInputDialogs() {
         Game.IgnoreEscapeKey = 1;
     }
     if (ServeDialog(QuitInput) == 1) {
+        KeepPuzzleInProgress(); // an unsolved puzzle waits behind "Continue"
         LeaveToLevelScreen();
     }
     if (const int result = ServeDialog(ShuffleInput)) {
         if (result == 1) {
+            DropKeptPuzzle(); // the puzzle it kept is replaced by a new one
             Shuffle();
         }
         Game.IgnoreEscapeKey = 1;

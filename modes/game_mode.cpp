@@ -427,6 +427,14 @@ int TPlayMode::DrawTextMessage(const std::string& textKey, bool highlighted) {
 
 int TPlayMode::SaveGame(const std::string& path) {
     const std::string file = path + SaveExtension();
+    if (!platform::WriteFileAtomic(file, SavedGameRecord())) {
+        ShowError(Text("Could Not Create File") + file + "'", 1);
+        return 0;
+    }
+    return 1;
+}
+
+std::string TPlayMode::SavedGameRecord() const {
     // The current grid stands in for the generated one when there is none (never in play).
     const CrosswordPtr& original =
         OriginalPuzzle && OriginalPuzzle->Crossword ? OriginalPuzzle->Crossword : Crossword;
@@ -440,11 +448,7 @@ int TPlayMode::SaveGame(const std::string& path) {
     original->Save(&out);
     out << "-\r\n";
     Crossword->Save(&out);
-    if (!platform::WriteFileAtomic(file, out.str())) {
-        ShowError(Text("Could Not Create File") + file + "'", 1);
-        return 0;
-    }
-    return 1;
+    return out.str();
 }
 
 int TPlayMode::LoadSaveGame(const std::string& path) {

@@ -136,6 +136,9 @@ public:
     int Logic() override;
     int Reset() override;
     int SaveGame(const std::string& path) override;
+    // The saved-game file's contents: time played, level, custom flag, the puzzle as generated
+    // (the undo start) and the grid as played.
+    std::string SavedGameRecord() const;
     int Shuffle() override;
     int Undo() override;
     PuzzleOrderPtr OrderNewPuzzle(const std::string& levelPath, int isCustom) override;

@@ -3,6 +3,7 @@
 #include "modes/game_gui.h"
 #include "modes/game_menu.h"
 #include "modes/game_play.h"
+#include "modes/kept_puzzle.h"
 #include "modes/puzzle_timer.h"
 #include "modes/state.h"
 #include "platform/clock.h"
@@ -81,6 +82,7 @@ TGameScreen::TGameScreen() {
         }
     };
     ResumeGameFromFrontScreen = [] { GameMenu.ResumeAfterVisit(); };
+    Game.KeepPlayFunction = [] { KeepPuzzleInProgress(); };
     griddraw::SetPanelHook([](const std::shared_ptr<platform::Image>& panel, float x, float y) {
         TGameScreen* screen = CurrentGameScreen();
         return screen && screen->Backdrop.Offer(panel, x, y);

@@ -3,6 +3,7 @@
 #include "modes/game_gui.h"
 #include "modes/game_mode.h"
 #include "modes/game_play.h"
+#include "modes/kept_puzzle.h"
 #include "modes/puzzle_timer.h"
 #include "platform/render.h"
 #include "puzzle/level_image.h"
@@ -32,6 +33,7 @@ constexpr float HeaderY = 95;
 constexpr float MenuY = 570;
 constexpr int MenuGap = 15;
 constexpr float LoadSaveGameX = 412, LoadSaveGameY = 690;
+constexpr float ContinueX = 412, ContinueY = 630;
 constexpr float TitleX = 10, TitleY = 10;
 
 bool StartFade(const std::shared_ptr<TScreen>& destination) {
@@ -82,6 +84,8 @@ void TLevelScreen::Load() {
     Menu->SetY(MenuY);
     auto loadSaveGame = Menu->AddQuick("loadsavegame", "loadsavegame");
     loadSaveGame->MoveTo(LoadSaveGameX, LoadSaveGameY);
+    auto continueButton = Menu->AddQuick("continue", "continue");
+    continueButton->MoveTo(ContinueX, ContinueY);
 }
 
 void TLevelScreen::Start() {
@@ -92,6 +96,15 @@ void TLevelScreen::Start() {
         CustomLevels = std::make_shared<TCustomLevels>(Kind.GameType);
     }
     ShowStandardLevelList();
+    ShowContinueIfKept();
+}
+
+void TLevelScreen::ShowContinueIfKept() {
+    if (auto button = Menu ? Menu->FindButton("continue") : nullptr) {
+        const bool kept = HasKeptPuzzle(CurrentPlayerName(), Kind.GameType);
+        button->visible = kept;
+        button->Active = kept ? 1 : 0;
+    }
 }
 
 void TLevelScreen::ShowStandardLevelList() {
@@ -160,6 +173,9 @@ void TLevelScreen::Logic() {
     TScreen::Logic();
     if (Menu->Clicked("playsmall")) {
         StartLevel();
+    } else if (Menu->Clicked("continue")) {
+        ContinueKeptPuzzle();
+        return;
     } else if (Menu->Clicked("loadsavegame")) {
         ShowSaveGameManager();
         return;
@@ -189,9 +205,24 @@ void TLevelScreen::ManageChooser() {
 
 bool TLevelScreen::ResumeSavedGame(const std::string& name) {
     const std::string path = FileInFolder(Game.ProfilePath, name, Kind.SaveExtension);
-    if (path.empty()) {
+    return !path.empty() && ResumeGameFile(path);
+}
+
+bool TLevelScreen::ContinueKeptPuzzle() {
+    if (Game.GameFade.Active) {
         return false;
     }
+    const std::string path = KeptPuzzlePath(CurrentPlayerName(), Kind.GameType);
+    if (path.empty() || ResumeGameFile(path)) {
+        return !path.empty();
+    }
+    // A damaged file is never offered again.
+    DropKeptPuzzle();
+    ShowContinueIfKept();
+    return false;
+}
+
+bool TLevelScreen::ResumeGameFile(const std::string& path) {
     StartPuzzleTimer();
     GamePlay.Init(Kind.GameType);
     GameGUI.Start();
@@ -255,6 +286,7 @@ int TLevelScreen::BuildSelectedLevel(const PuzzleOrderPtr& order, int result) {
         ShowGenerationFailed();
         return 0;
     }
+    DropKeptPuzzle(); // another level started: the one left unsolved is given up
     StartPuzzleTimer();
     StartFade(GameScreen);
     return 0;

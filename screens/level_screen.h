@@ -58,8 +58,13 @@ public:
     int BuildSelectedLevel(const std::shared_ptr<TPuzzleOrder>& order, int result);
     // Resumes the saved game named name (file name without extension) of the player's folder.
     bool ResumeSavedGame(const std::string& name);
+    // Resumes the puzzle the player left unsolved in this mode ("Continue").
+    bool ContinueKeptPuzzle();
 
 private:
+    bool ResumeGameFile(const std::string& path);
+    // "Continue" shows only while the player has a puzzle of this mode kept.
+    void ShowContinueIfKept();
     void ManageChooser();
     void ShowGenerationFailed();
     void DrawTitle() const;

@@ -115,6 +115,8 @@ public:
     int MaxLevels = 10;
     int TerminatedEvent = 0;
     std::function<int()> TerminatedUserFunction;
+    // Keeps the puzzle being played when the game is closed from the game screen (set by it).
+    std::function<void()> KeepPlayFunction;
     int SuspendedEvent = 0;
     int IgnoreEscapeKey = 0;
     int IgnoreFrameworkKeys = 0;

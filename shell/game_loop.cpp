@@ -480,7 +480,14 @@ bool TGame::SpeechChannelFinished() {
 }
 
 void TGame::SaveProfileIfPlaying() {
-    if (CurrentProfile && CurrentTScreen && CurrentTScreen->name == "game") {
+    if (!CurrentTScreen || CurrentTScreen->name != "game") {
+        return;
+    }
+    // Here, on the close request, the grid is still whole; by the exit it is gone.
+    if (KeepPlayFunction) {
+        KeepPlayFunction();
+    }
+    if (CurrentProfile) {
         CurrentProfile->Save();
     }
 }

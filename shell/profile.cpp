@@ -104,6 +104,10 @@ std::vector<std::string> PlayerCompletionPaths(const std::string& name) {
     return paths;
 }
 
+std::string PlayerKeptPuzzlePath(const std::string& name, const std::string& modeLetter) {
+    return Game.ProfilePath + name + modeLetter + ".kept";
+}
+
 bool ListPlayers(std::vector<std::string>& names) {
     names.clear();
     std::error_code ec;
@@ -198,4 +202,10 @@ void DeletePlayerCompletionFiles(const std::string& name) {
 void DeletePlayerFiles(const std::string& name) {
     DeletePlayerMarker(name);
     DeletePlayerCompletionFiles(name);
+    if (PlayerNameUsable(name)) {
+        std::error_code ec;
+        for (const char* mode : {"f", "j", "c"}) {
+            std::filesystem::remove(PlayerKeptPuzzlePath(name, mode), ec);
+        }
+    }
 }

@@ -61,6 +61,8 @@ std::string PlayerMarkerPath(const std::string& name);
 // The player's level-completion files: name + mode (f, j, c) + s (standard) or c (custom) +
 // ".ini", one per mode and kind of level.
 std::vector<std::string> PlayerCompletionPaths(const std::string& name);
+// The puzzle the player left unsolved in a mode (f, j, c): name + mode + ".kept".
+std::string PlayerKeptPuzzlePath(const std::string& name, const std::string& modeLetter);
 
 // The players in the profiles folder (marker files with the extension exactly "dat", not the bare
 // ".dat"), in alphabetical order without regard to case. False when the folder cannot be read.
@@ -80,8 +82,9 @@ bool CreatePlayer(const std::string& name);
 // changed by the player then, so the settings must not be marked as changed (a crash later in
 // that run would otherwise throw away every earlier setting).
 bool ResumePlayer(const std::string& name);
-// Deleting a player: the marker, the level-completion files, or both. Other players' files are
-// never touched (every file name is the player's name plus a suffix of its own).
+// Deleting a player: the marker, the level-completion files, or both; deleting the player also
+// removes the puzzles the player left unsolved. Other players' files are never touched (every
+// file name is the player's name plus a suffix of its own).
 void DeletePlayerMarker(const std::string& name);
 void DeletePlayerCompletionFiles(const std::string& name);
 void DeletePlayerFiles(const std::string& name);

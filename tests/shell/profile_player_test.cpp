@@ -156,10 +156,12 @@ TEST_F(PlayerFilesTest, NamesThatCouldLeaveTheFolderNeverNameAFile) {
 
 TEST_F(PlayerFilesTest, DeletingAPlayerRemovesOnlyThatPlayersFiles) {
     // Level completion files are the player's name, the mode (f, j, c) and s (standard levels)
-    // or c (custom levels). Saved games and best-time tables belong to nobody.
-    for (const char* name : {"Ann.dat", "Annfs.ini", "Annfc.ini", "Annjs.ini", "Annjc.ini",
-                             "Anncs.ini", "Anncc.ini", "Anna.dat", "Annafs.ini", "Annacs.ini",
-                             "Bob.dat", "Bobfs.ini", "fillin.hsdat", "Ann.fsave"}) {
+    // or c (custom levels); the puzzles left unsolved are the name, the mode and ".kept".
+    // Saved games and best-time tables belong to nobody.
+    for (const char* name :
+         {"Ann.dat", "Annfs.ini", "Annfc.ini", "Annjs.ini", "Annjc.ini", "Anncs.ini", "Anncc.ini",
+          "Annf.kept", "Annj.kept", "Annc.kept", "Anna.dat", "Annafs.ini", "Annacs.ini",
+          "Annaf.kept", "Bob.dat", "Bobfs.ini", "fillin.hsdat", "Ann.fsave"}) {
         Touch(Profiles() / name);
     }
     DeletePlayerFiles("Ann");
@@ -168,7 +170,8 @@ TEST_F(PlayerFilesTest, DeletingAPlayerRemovesOnlyThatPlayersFiles) {
         left.push_back(entry.path().filename().string());
     }
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"Ann.fsave", "Anna.dat", "Annacs.ini", "Annafs.ini",
-                                              "Bob.dat", "Bobfs.ini", "fillin.hsdat"}));
+    EXPECT_EQ(left,
+              (std::vector<std::string>{"Ann.fsave", "Anna.dat", "Annacs.ini", "Annaf.kept",
+                                        "Annafs.ini", "Bob.dat", "Bobfs.ini", "fillin.hsdat"}));
     DeletePlayerFiles("Ann"); // already gone: harmless
 }

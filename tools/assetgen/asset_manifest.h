@@ -296,6 +296,7 @@ inline void AddMenus(std::vector<AssetSpec>& out) {
     AddButton(out, "backsmall", "Back", kSmallButton);
     AddButton(out, "playsmall", "Play", kSmallButton);
     AddButton(out, "loadsavegame", "Saved Games", kSmallButton);
+    AddButton(out, "continue", "Continue", kSmallButton);
     AddStates(out, "arrowLeft", Recipe::Arrow, false, "", 0);
     AddStates(out, "arrowRight", Recipe::Arrow, false, "", 1);
     // Options, help and best-time screens.
