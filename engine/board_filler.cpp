@@ -104,6 +104,54 @@ std::uint32_t LetterBit(char c) {
     return IsLetter(c) ? std::uint32_t{1} << (c - 'a') : 0;
 }
 
+// --- looking one crossing further ---
+
+// Lists longer than this are taken to offer every letter: scanning them would cost more than
+// the dead ends they could reveal, which show up in short lists.
+constexpr int kSupportScanLimit = 256;
+constexpr std::uint32_t kAllLetters = (std::uint32_t{1} << 26) - 1;
+
+// The letters the list's words have at position, or every letter for a long or missing list.
+std::uint32_t LettersAt(const WordListRef& list, int position) {
+    if (!list || list->count > kSupportScanLimit) {
+        return kAllLetters;
+    }
+    std::uint32_t letters = 0;
+    for (int i = 0; i < list->count && letters != kAllLetters; ++i) {
+        letters |= LetterBit((*list)[i][position]);
+    }
+    return letters;
+}
+
+// After a placement narrowed a crossing slot's list to narrowed: every open cell of that slot
+// must still be able to take a letter that the slot running the other way through the cell (a
+// neighbour of the placed slot, left as it was) also offers. Forward checking alone sees only
+// that the crossing has some word left, not that those words leave its own crossings a letter.
+bool CrossingStaysSupported(const SlotRef& crossing, const WordListRef& narrowed,
+                            const SlotRef& placed) {
+    if (!narrowed || narrowed->count > kSupportScanLimit) {
+        return true;
+    }
+    const int length = SlotLength(crossing);
+    for (int j = 0; j < length; ++j) {
+        int x = 0;
+        int y = 0;
+        CellOf(crossing, j, x, y);
+        if (CellAt(x, y) != '?') {
+            continue;
+        }
+        const SlotRef& other = TheBoard().crossing[crossing.dir][x][y];
+        if (other == placed || SlotLength(other) < 2) {
+            continue;
+        }
+        const std::uint32_t offered = LettersAt(SlotList(other), PositionIn(other, x, y));
+        if ((LettersAt(narrowed, j) & offered) == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // --- used words: compared by identity of the dictionary entry ---
 
 bool IsUsed(const char* word) {
@@ -536,6 +584,15 @@ int PlaceWord(const SlotRef& slot, const char* word, std::uint32_t* exclusions) 
         ReadSlotPattern(crossing, pattern);
         filtered[i] = MatchPattern(pattern, SlotList(crossing));
         if (!filtered[i]) {
+            if (exclusions) {
+                exclusions[i] |= LetterBit(word[i]);
+            }
+            WritePattern(slot, saved, length);
+            return 0;
+        }
+    }
+    for (int i = 0; i < length; ++i) {
+        if (!CrossingStaysSupported(CrossingOf(slot, i), filtered[i], slot)) {
             if (exclusions) {
                 exclusions[i] |= LetterBit(word[i]);
             }

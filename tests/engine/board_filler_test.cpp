@@ -255,6 +255,30 @@ TEST_F(FillerTest, PlaceWordChecksCrossingsAndLearnsDeadLetters) {
     EXPECT_EQ(PlaceWord(top, (*DictionaryList(3))[0], nullptr), 0); // already used
 }
 
+TEST_F(FillerTest, PlaceWordRefusesAWordThatLeavesACrossingCellNoLetter) {
+    // The down run at the left starts under the top word and ends in the bottom run, whose words
+    // all start with "a"; no down word ends in "a", so every top word is a dead end although the
+    // down run keeps words. A down word ending in "a" makes the same word fit.
+    std::string path = Layout({"   ", " ##", "   "});
+    for (bool endsInA : {false, true}) {
+        SCOPED_TRACE(endsInA);
+        std::vector<std::string> words = Letters();
+        words.insert(words.end(), {"abc", "aqz"});
+        if (endsInA) {
+            words.push_back("aba");
+        }
+        LoadWords(words);
+        ASSERT_EQ(ReadBoard(path.c_str()), 1);
+        SlotRef top{0, 0, kAcross};
+        std::uint32_t exclusions[17] = {};
+        EXPECT_EQ(PlaceWord(top, "abc", exclusions), endsInA ? 1 : 0);
+        EXPECT_EQ(exclusions[0], endsInA ? 0u : 1u << ('a' - 'a'));
+        char pattern[18];
+        ReadSlotPattern(top, pattern);
+        EXPECT_STREQ(pattern, endsInA ? "abc" : "???");
+    }
+}
+
 TEST_F(FillerTest, QuickFillTakesTheFirstWordThatFits) {
     LoadWords({"a", "b", "c", "d", "bad", "cat", "ab", "ba"}); // list order: cat, bad
     std::string path = Layout({"   ", " ..", "..."});
