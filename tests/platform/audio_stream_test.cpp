@@ -90,8 +90,9 @@ TEST(OggVorbisStream, DamagedStreamsEndWithoutCrashing) {
         if (!stream)
             continue;
         EXPECT_LE(ReadToEnd(*stream, 3000).size(), 5512u * 4);
-        if (stream->Rewind())
+        if (stream->Rewind()) {
             EXPECT_LE(ReadToEnd(*stream, 3000).size(), 5512u * 4);
+        }
     }
     EXPECT_FALSE(platform::OggVorbisStream::Open(nullptr));
 }
