@@ -68,7 +68,8 @@ void AudioStream::Run(std::stop_token stop) {
         RefillFreeBuffers();
         std::unique_lock lock(mutex_);
         KeepPlaying();
-        wake_.wait_for(lock, stop, RefillEvery, [] { return false; });
+        wake_.wait_for(lock, stop, RefillEvery, [this] { return wakeEarly_; });
+        wakeEarly_ = false;
     }
     UseContextOnThisThread(nullptr);
 }
@@ -136,7 +137,8 @@ void AudioStream::Resume() {
     started_ = true;
     paused_ = false;
     KeepPlaying();
-    wake_.notify_one(); // the first buffers may still be on their way
+    wakeEarly_ = true; // the first buffers may still be on their way
+    wake_.notify_one();
 }
 
 void AudioStream::Pause() {

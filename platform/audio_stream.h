@@ -56,7 +56,8 @@ private:
     bool started_ = false;
     bool paused_ = false;
     bool finished_ = false;
-    std::jthread thread_; // last: started once everything above is ready
+    bool wakeEarly_ = false; // the thread looks again at once
+    std::jthread thread_;    // last: started once everything above is ready
 };
 
 } // namespace platform
