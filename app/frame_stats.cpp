@@ -2,6 +2,7 @@
 
 #include "modes/game_mode.h"
 #include "modes/game_play.h"
+#include "shell/debug_log.h"
 
 #include <algorithm>
 #include <chrono>
@@ -13,6 +14,7 @@
 namespace framestats {
 namespace {
 using Clock = std::chrono::steady_clock;
+constexpr double SlowFrameMs = 20.0; // logged under LATTICE_MARQUEE_DEBUG
 
 struct Stats {
     std::string path;
@@ -106,6 +108,12 @@ void FrameEnd(const std::string& screenName) {
     if (screenName == "title" && Current->firstTitleFrameMs < 0) {
         Current->firstTitleFrameMs =
             std::chrono::duration<double, std::milli>(now - Current->processStart).count();
+    }
+    if (ms > SlowFrameMs && DebugLogEnabled()) {
+        // Names the slow frame, so a profile of the same run can be cut to it.
+        DebugLog("slow frame " + std::to_string(ms) + " ms on " + screenName + " at " +
+                 std::to_string(std::chrono::duration<double>(now.time_since_epoch()).count()) +
+                 (Current->screenshotFrame ? " (screenshot)" : ""));
     }
     if (Current->screenshotFrame) {
         Current->screenshotFrame = false;

@@ -1,5 +1,6 @@
 #include "platform/audio.h"
 
+#include "platform/audio_stream.h"
 #include "platform/ogg.h"
 #include "platform/wav.h"
 
@@ -56,6 +57,8 @@ public:
             alcMakeContextCurrent(context_);
     }
 
+    ALCcontext* Context() const { return context_; }
+
     std::string Name() const {
         const ALCchar* name = alcGetString(device_, ALC_DEVICE_SPECIFIER);
         return name ? name : "";
@@ -63,18 +66,23 @@ public:
 
     // A one-shot sound whose channel was dropped while it played: the source is kept until the
     // sound ends. Holding the sample keeps its buffer valid meanwhile.
-    void Adopt(ALuint source, std::shared_ptr<AudioSample> sample) {
-        orphans_.push_back({source, std::move(sample)});
+    void Adopt(ALuint source, std::shared_ptr<AudioSample> sample,
+               std::shared_ptr<AudioStream> stream) {
+        orphans_.push_back({source, std::move(sample), std::move(stream)});
     }
 
     // Frees the sources of dropped channels that have finished.
     void ReapOrphans() {
         Use();
-        std::erase_if(orphans_, [](const Orphan& orphan) {
+        std::erase_if(orphans_, [](Orphan& orphan) {
             ALint state = AL_STOPPED;
-            alGetSourcei(orphan.source, AL_SOURCE_STATE, &state);
+            if (orphan.stream)
+                state = orphan.stream->State();
+            else
+                alGetSourcei(orphan.source, AL_SOURCE_STATE, &state);
             if (state == AL_PLAYING)
                 return false;
+            orphan.stream.reset(); // before its source goes
             DeleteSource(orphan.source);
             return true;
         });
@@ -84,8 +92,10 @@ public:
         if (orphans_.empty())
             return;
         Use();
-        for (const Orphan& orphan : orphans_)
+        for (Orphan& orphan : orphans_) {
+            orphan.stream.reset();
             DeleteSource(orphan.source);
+        }
         orphans_.clear();
     }
 
@@ -99,6 +109,7 @@ private:
     struct Orphan {
         ALuint source;
         std::shared_ptr<AudioSample> sample;
+        std::shared_ptr<AudioStream> stream;
     };
 
     ALCdevice* device_;
@@ -199,6 +210,19 @@ AudioSample::AudioSample(std::vector<std::uint8_t> encoded, bool looping)
     decoding_ = DecodeOnWorker(encoded_);
 }
 
+AudioSample::AudioSample(Streamed, std::shared_ptr<const std::vector<std::uint8_t>> encoded,
+                         const OggVorbisStream& decoder, bool looping)
+    : frames_(decoder.DeclaredFrames()), encoded_(std::move(encoded)), looping_(looping),
+      streamed_(true) {
+    pcm_.channels = decoder.Channels();
+    pcm_.sampleRate = decoder.SampleRate();
+    pcm_.bitsPerSample = 16;
+}
+
+std::unique_ptr<OggVorbisStream> AudioSample::OpenStream() const {
+    return streamed_ ? OggVorbisStream::Open(encoded_) : nullptr;
+}
+
 AudioSample::~AudioSample() {
     ReleaseBuffer();
 }
@@ -243,7 +267,7 @@ double AudioSample::Seconds() const {
 
 unsigned AudioSample::BufferOn(const std::shared_ptr<AudioDevice>& device) {
     FinishDecoding();
-    if (!device || frames_ == 0)
+    if (!device || frames_ == 0 || streamed_)
         return 0;
     if (device_ == device)
         return buffer_;
@@ -311,12 +335,19 @@ void AudioChannel::ReleaseSource(bool letOneShotFinish) {
         ALint looping = AL_FALSE;
         alGetSourcei(source_, AL_LOOPING, &looping);
         // Only the device in use adopts a sound: a replaced device must be free to close.
+        if (stream_) {
+            state = stream_->State();
+            looping = stream_->Looping() ? AL_TRUE : AL_FALSE;
+        }
         const bool current = !AudioState::exiting && device_ == Audio().device;
-        if (letOneShotFinish && current && state == AL_PLAYING && !looping)
-            device_->Adopt(source_, sample_);
-        else
+        if (letOneShotFinish && current && state == AL_PLAYING && !looping) {
+            device_->Adopt(source_, sample_, std::move(stream_));
+        } else {
+            stream_.reset(); // before its source goes
             AudioDevice::DeleteSource(source_);
+        }
     }
+    stream_.reset();
     source_ = 0;
     device_.reset();
 }
@@ -353,16 +384,28 @@ void AudioChannel::Cue(const std::shared_ptr<AudioSample>& sample, bool looping)
         sample_ = sample;
         return;
     }
-    device_->Use();
-    alSourceStop(source_);
-    alSourcei(source_, AL_BUFFER, 0);
+    DetachSound();
     sample_ = sample;
+    if (sample && sample->IsStreamed()) {
+        if (std::unique_ptr<OggVorbisStream> decoder = sample->OpenStream())
+            stream_ = std::make_shared<AudioStream>(device_->Context(), source_, std::move(decoder),
+                                                    looping);
+        return;
+    }
     const unsigned buffer = sample ? sample->BufferOn(device_) : 0;
     device_->Use();
     if (buffer)
         alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcei(source_, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
     alSourceRewind(source_);
+}
+
+// Ends whatever the source holds, streamed or not.
+void AudioChannel::DetachSound() {
+    stream_.reset();
+    device_->Use();
+    alSourceStop(source_);
+    alSourcei(source_, AL_BUFFER, 0);
 }
 
 void AudioChannel::CueWhenDecoded() {
@@ -400,6 +443,8 @@ int AudioChannel::State() const {
     if (!source_ || !device_ || device_ != CurrentDevice())
         return AL_INITIAL;
     device_->Use();
+    if (stream_)
+        return stream_->State();
     ALint state = AL_INITIAL;
     alGetSourcei(source_, AL_SOURCE_STATE, &state);
     return state;
@@ -410,7 +455,11 @@ void AudioChannel::Pause() {
         pausedWhileDecoding_ = startedWhileDecoding_;
         return;
     }
-    if (State() == AL_PLAYING)
+    if (State() != AL_PLAYING)
+        return;
+    if (stream_)
+        stream_->Pause();
+    else
         alSourcePause(source_);
 }
 
@@ -425,7 +474,9 @@ void AudioChannel::Resume() {
     }
     const int state = State();
     if (state == AL_INITIAL || state == AL_PAUSED) {
-        if (source_)
+        if (stream_)
+            stream_->Resume();
+        else if (source_)
             alSourcePlay(source_);
     }
 }
@@ -433,9 +484,7 @@ void AudioChannel::Resume() {
 void AudioChannel::Stop() {
     awaitingDecode_ = false;
     if (source_ && device_ == CurrentDevice()) {
-        device_->Use();
-        alSourceStop(source_);
-        alSourcei(source_, AL_BUFFER, 0);
+        DetachSound();
         alSourceRewind(source_);
     }
     sample_.reset();
@@ -460,14 +509,34 @@ bool AudioChannel::Audible() {
 
 namespace {
 
+// Ogg Vorbis sounds longer than this decoded are streamed (a few seconds; effects stay whole).
+constexpr std::size_t StreamAboveBytes = std::size_t(1) << 20;
+
+AudioSamplePtr LoadOggVorbis(std::vector<std::uint8_t> bytes, int flags) {
+    const bool looping = (flags & SOUND_LOOP) != 0;
+    if (!OggVorbisHeadersOk(bytes))
+        return nullptr;
+    auto encoded = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+    // A stream damaged past its headers may not open whole: decoded at once as before, it
+    // plays as an empty sound.
+    if (const std::unique_ptr<OggVorbisStream> decoder = OggVorbisStream::Open(encoded)) {
+        const std::size_t decodedBytes =
+            decoder->DeclaredFrames() * static_cast<std::size_t>(decoder->Channels()) * 2;
+        if ((flags & SOUND_STREAM) != 0 || decodedBytes > StreamAboveBytes)
+            return std::make_shared<AudioSample>(AudioSample::Streamed{}, encoded, *decoder,
+                                                 looping);
+    }
+    return std::make_shared<AudioSample>(DecodeOnWorker(encoded), encoded, looping);
+}
+
 AudioSamplePtr LoadSoundFromBytes(std::vector<std::uint8_t> bytes, int flags) {
     const bool looping = (flags & SOUND_LOOP) != 0;
     if (LooksLikeWav(bytes)) {
         std::optional<PcmSound> pcm = DecodeWav(bytes);
         return pcm ? std::make_shared<AudioSample>(std::move(*pcm), looping) : nullptr;
     }
-    if (OggVorbisHeadersOk(bytes))
-        return std::make_shared<AudioSample>(std::move(bytes), looping);
+    if (LooksLikeOgg(bytes))
+        return LoadOggVorbis(std::move(bytes), flags);
     return nullptr;
 }
 
@@ -496,7 +565,7 @@ AudioChannelPtr CueSound(const AudioSamplePtr& sample, AudioChannelPtr channel) 
 }
 
 AudioChannelPtr OpenMusicStream(const std::string& path, bool looped) {
-    AudioSamplePtr sample = LoadSound(path, looped ? SOUND_LOOP : 0);
+    AudioSamplePtr sample = LoadSound(path, SOUND_STREAM | (looped ? SOUND_LOOP : 0));
     if (!sample)
         return nullptr;
     return CueSound(sample);

@@ -1,6 +1,7 @@
 #pragma once
 // Sound output over OpenAL. Sounds are decoded whole (WAV by our own reader, Ogg Vorbis through
-// libvorbisfile) and played on channels; a channel is one OpenAL source.
+// libvorbisfile) and played on channels; a channel is one OpenAL source. Long Ogg Vorbis sounds
+// (music) are streamed instead: decoded a piece at a time while they play.
 //
 // When no output device can be opened, or the driver "None" is selected, everything here still
 // works but plays nothing: sounds load, channels exist and remember their settings, and no
@@ -19,9 +20,13 @@
 namespace platform {
 
 class AudioDevice;
+class AudioStream;
+class OggVorbisStream;
 
 // Sound flags.
 constexpr int SOUND_LOOP = 1;
+// Stream an Ogg Vorbis sound however short it is (long ones are streamed anyway).
+constexpr int SOUND_STREAM = 2;
 
 // A decoded sound. Shared by reference; the mixer's copy of it lives as long as the sample.
 //
@@ -29,8 +34,15 @@ constexpr int SOUND_LOOP = 1;
 // for on first use. Once the mixer holds its own copy the decoded samples are dropped (music is
 // tens of megabytes decoded) and only the small encoded file is kept, to decode again should the
 // output device change.
+//
+// A streamed sound is never decoded whole for playing: each channel it is cued on decodes it
+// afresh while it plays.
 class AudioSample {
 public:
+    struct Streamed {};
+    // Streams the Ogg Vorbis sound `decoder` was opened on (`encoded`).
+    AudioSample(Streamed, std::shared_ptr<const std::vector<std::uint8_t>> encoded,
+                const OggVorbisStream& decoder, bool looping);
     AudioSample(PcmSound pcm, bool looping);
     // Starts decoding the Ogg Vorbis stream `encoded` (its headers already checked).
     AudioSample(std::vector<std::uint8_t> encoded, bool looping);
@@ -42,6 +54,9 @@ public:
     AudioSample& operator=(const AudioSample&) = delete;
 
     bool Looping() const { return looping_; }
+    bool IsStreamed() const { return streamed_; }
+    // A fresh decoder at the start of a streamed sound (null for others).
+    std::unique_ptr<OggVorbisStream> OpenStream() const;
     // False while the worker thread is still decoding.
     bool Decoded() const;
     // The decoded sound (decoded again when the mixer copy replaced it). A stream damaged past
@@ -66,6 +81,7 @@ private:
     mutable std::size_t frames_ = 0;
     std::shared_ptr<const std::vector<std::uint8_t>> encoded_; // null for sounds kept decoded
     bool looping_ = false;
+    bool streamed_ = false;
 };
 
 // One playing voice. Volume 0..1 (1 = full), pan -1 (left) .. 1 (right), rate = playback speed
@@ -111,11 +127,13 @@ private:
     void CueWhenDecoded();
     void ApplySettings();
     void ReleaseSource(bool letOneShotFinish);
+    void DetachSound();
     int State() const;
 
     std::shared_ptr<AudioDevice> device_; // declared first: outlives the source it owns
     unsigned source_ = 0;
     std::shared_ptr<AudioSample> sample_;
+    std::shared_ptr<AudioStream> stream_; // the sound on the source, for a streamed sample
     float volume_ = 1.0f;
     float pan_ = 0.0f;
     float rate_ = 1.0f;

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -144,6 +145,83 @@ std::optional<PcmSound> DecodeOggVorbis(std::span<const std::uint8_t> bytes) {
     }
     pcm.data.resize(pcm.FrameCount() * pcm.FrameSize());
     return pcm;
+}
+
+// The reader and the decoder reading from it, kept together at a fixed address: vorbisfile keeps
+// a pointer to the reader.
+struct OggVorbisStream::State {
+    std::shared_ptr<const std::vector<std::uint8_t>> bytes;
+    MemoryReader reader;
+    VorbisFile vorbis;
+    int lastSection = -1;
+    int holes = 0;
+
+    explicit State(std::shared_ptr<const std::vector<std::uint8_t>> encoded)
+        : bytes(std::move(encoded)), reader{*bytes, 0}, vorbis(reader) {}
+};
+
+std::unique_ptr<OggVorbisStream>
+OggVorbisStream::Open(std::shared_ptr<const std::vector<std::uint8_t>> bytes) {
+    if (!bytes || !LooksLikeOgg(*bytes))
+        return nullptr;
+    auto state = std::make_unique<State>(std::move(bytes));
+    if (!state->vorbis.Open() || !FormatWePlay(ov_info(state->vorbis.Get(), -1)))
+        return nullptr;
+    return std::unique_ptr<OggVorbisStream>(new OggVorbisStream(std::move(state)));
+}
+
+OggVorbisStream::OggVorbisStream(std::unique_ptr<State> state) : state_(std::move(state)) {
+    const vorbis_info* info = ov_info(state_->vorbis.Get(), -1);
+    channels_ = info->channels;
+    sampleRate_ = static_cast<int>(info->rate);
+    const ogg_int64_t total = ov_pcm_total(state_->vorbis.Get(), -1);
+    declaredFrames_ = total > 0 ? static_cast<std::size_t>(total) : 0;
+}
+
+OggVorbisStream::~OggVorbisStream() = default;
+
+// One call into the decoder: bytes decoded, 0 at the end (or at damage it cannot step over).
+long OggVorbisStream::ReadSome(std::uint8_t* out, std::size_t size) {
+    const int bigEndian = std::endian::native == std::endian::big ? 1 : 0;
+    const int wanted = static_cast<int>(std::min<std::size_t>(size, 1 << 16));
+    for (;;) {
+        int section = 0;
+        const long got = ov_read(state_->vorbis.Get(), reinterpret_cast<char*>(out), wanted,
+                                 bigEndian, 2, 1, &section);
+        if (got == OV_HOLE && ++state_->holes < 10000)
+            continue; // a gap in the data: vorbisfile resumes after it
+        if (got <= 0)
+            return 0;
+        if (section != state_->lastSection) {
+            const vorbis_info* info = ov_info(state_->vorbis.Get(), section);
+            if (!info || info->channels != channels_ || info->rate != sampleRate_)
+                return 0;
+            state_->lastSection = section;
+        }
+        return got;
+    }
+}
+
+std::size_t OggVorbisStream::Read(std::span<std::uint8_t> out) {
+    const std::size_t frameSize = static_cast<std::size_t>(channels_) * 2;
+    const std::size_t room = out.size() / frameSize * frameSize;
+    std::size_t filled = 0;
+    while (!ended_ && filled < room) {
+        const long got = ReadSome(out.data() + filled, room - filled);
+        if (got <= 0)
+            ended_ = true;
+        else
+            filled += static_cast<std::size_t>(got);
+    }
+    return filled / frameSize * frameSize;
+}
+
+bool OggVorbisStream::Rewind() {
+    if (ov_pcm_seek(state_->vorbis.Get(), 0) != 0)
+        return false;
+    ended_ = false;
+    state_->holes = 0;
+    return true;
 }
 
 } // namespace platform

@@ -3,12 +3,15 @@
 #include "platform/display_internal.h"
 #include "platform/render_damage.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 namespace platform {
 
 namespace {
+
+constexpr int ConvertBandBytes = 256 * 1024; // stays in the processor's cache
 
 bool RendererTakes(SDL_Renderer* renderer, Uint32 format) {
     SDL_RendererInfo info;
@@ -103,11 +106,24 @@ bool CachedTexture::Upload(const Pixmap& pixmap) {
         SDL_UpdateTexture(texture_, nullptr, pixmap.Bytes().data(), pitch);
         return true;
     }
-    std::vector<uint8_t> converted(pixmap.Bytes().size());
-    SDL_ConvertPixels(pixmap.Width(), pixmap.Height(), SDL_PIXELFORMAT_RGBA32,
-                      pixmap.Bytes().data(), pitch, format, converted.data(), pitch);
-    SDL_UpdateTexture(texture_, nullptr, converted.data(), pitch);
+    UploadConverted(pixmap, format);
     return true;
+}
+
+// Converted a band of rows at a time: a whole-screen picture would otherwise need a second
+// picture-sized buffer, cleared and faulted in anew for every upload.
+void CachedTexture::UploadConverted(const Pixmap& pixmap, uint32_t format) {
+    const int pitch = pixmap.Width() * 4;
+    const int bandRows = std::max(1, ConvertBandBytes / pitch);
+    std::vector<uint8_t> band(static_cast<size_t>(std::min(bandRows, pixmap.Height())) * pitch);
+    for (int top = 0; top < pixmap.Height(); top += bandRows) {
+        const int rows = std::min(bandRows, pixmap.Height() - top);
+        SDL_ConvertPixels(pixmap.Width(), rows, SDL_PIXELFORMAT_RGBA32,
+                          pixmap.Bytes().data() + static_cast<size_t>(top) * pitch, pitch, format,
+                          band.data(), pitch);
+        const SDL_Rect area{0, top, pixmap.Width(), rows};
+        SDL_UpdateTexture(texture_, &area, band.data(), pitch);
+    }
 }
 
 SDL_Texture* CachedTexture::Get(const Pixmap& pixmap, bool filtered) {

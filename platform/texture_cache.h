@@ -31,6 +31,7 @@ public:
 private:
     void Destroy();
     bool Upload(const Pixmap& pixmap);
+    void UploadConverted(const Pixmap& pixmap, uint32_t format);
 
     SDL_Texture* texture_ = nullptr;
     uint32_t format_ = 0;

@@ -199,6 +199,30 @@ TEST_F(HeadlessDisplay, OpaqueImagesLookTheSameInEveryDrawingState) {
     }
 }
 
+// A screen-sized opaque picture is converted for the renderer a band of rows at a time: every
+// row, the last ones of an uneven band included, must land where it belongs.
+TEST_F(HeadlessDisplay, LargeOpaqueImageArrivesRowForRow) {
+    constexpr int Width = 1000;
+    constexpr int Height = 701;
+    auto pixmap = std::make_shared<platform::Pixmap>(Width, Height);
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            uint8_t* p = pixmap->Pixel(x, y);
+            p[0] = static_cast<uint8_t>(y % 256);
+            p[1] = static_cast<uint8_t>(y / 256 * 60);
+            p[2] = static_cast<uint8_t>(x % 256);
+            p[3] = 255;
+        }
+    }
+    platform::DrawImage(*platform::Image::FromPixmap(pixmap, 0), 0, 0);
+    for (int y : {0, 1, 64, 65, 127, 128, 300, 699, 700}) {
+        SCOPED_TRACE(y);
+        for (int x : {0, 999}) {
+            ExpectColour(At(x, y), {y % 256, y / 256 * 60, x % 256}, 0, "row");
+        }
+    }
+}
+
 // Large translucent rectangles take a faster road than small ones; both must give the same
 // colours, cover the same pixels and keep to the viewport.
 TEST_F(HeadlessDisplay, TranslucentRectanglesOfEverySize) {

@@ -67,6 +67,28 @@ TEST_F(AudioMusicRotation, TheNextTrackFollowsWhenOneEnds) {
     EXPECT_EQ(Game.MusicFileName, "music1.ogg");
 }
 
+// The game's own tracks are long enough to be streamed: a streamed track too is seen to end, and
+// the next one follows.
+TEST_F(AudioMusicRotation, AStreamedTrackEndsAndTheNextFollows) {
+    for (const char* track : {"music1", "music2"}) {
+        MusicBank->Load(std::string(track) + ".ogg", 0.0f, 1.0f, "", platform::SOUND_STREAM);
+        ASSERT_TRUE(MusicBank->Find(track)->sound->IsStreamed());
+    }
+    MusicNext(1);
+    if (HaveDevice()) {
+        EXPECT_TRUE(Game.MusicChannel->Playing());
+        for (int i = 0; i < 300 && Game.MusicChannel->Playing(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_FALSE(Game.MusicChannel->Playing());
+    }
+    Game.MusicStopped = 1;
+    MusicNext(0);
+    EXPECT_EQ(Game.MusicFileName, "music2.ogg");
+    if (HaveDevice()) {
+        EXPECT_TRUE(Game.MusicChannel->Audible());
+    }
+}
+
 TEST_F(AudioMusicRotation, OneTrackRepeatsAfterEachEnding) {
     MusicCount = 1;
     MusicNext(1);
