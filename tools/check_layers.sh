@@ -12,39 +12,40 @@
 # Prints every include that goes the wrong way and exits 1 when there is one.
 set -euo pipefail
 root=${1:-"$(cd "$(dirname "$0")/.." && pwd)"}
-layers=(platform engine toolkit shell puzzle modes screens app)
+layers="platform engine toolkit shell puzzle modes screens app"
 
-declare -A rank
-for i in "${!layers[@]}"; do
-    rank[${layers[$i]}]=$i
+cd "$root"
+files=()
+for folder in $layers; do
+    for file in "$folder"/*.h "$folder"/*.cpp; do
+        [ -f "$file" ] && files+=("$file")
+    done
 done
+[ ${#files[@]} -gt 0 ] || exit 0
 
-allowed() { # allowed FROM TO
-    local from=$1 to=$2
-    case $from in
-    platform | engine) [ "$to" = "$from" ] ;;
-    *) [ "${rank[$to]}" -le "${rank[$from]}" ] ;;
-    esac
+awk -v layers="$layers" '
+BEGIN {
+    count = split(layers, names, " ")
+    for (i = 1; i <= count; ++i) rank[names[i]] = i
 }
-
-bad=0
-for from in "${layers[@]}"; do
-    [ -d "$root/$from" ] || continue
-    while IFS=: read -r file line text; do
-        target=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]*)".*/\1/' <<<"$text")
-        folder=${target%%/*}
-        [ "$folder" != "$target" ] || continue # no folder: a generated header
-        if [ -z "${rank[$folder]+set}" ]; then
-            echo "$file:$line: includes \"$target\" from outside the source folders"
-            bad=1
-        elif ! allowed "$from" "$folder"; then
-            echo "$file:$line: $from/ includes \"$target\" from $folder/, a layer above or beside it"
-            bad=1
-        fi
-    done < <(cd "$root" && grep -HnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' \
-        "$from"/*.h "$from"/*.cpp 2>/dev/null || true)
-done
-if [ "$bad" -ne 0 ]; then
-    echo "Layer order, bottom to top: ${layers[*]} (see the README's layout table)." >&2
-fi
-exit "$bad"
+match($0, /^[ \t]*#[ \t]*include[ \t]*"[^"]*"/) {
+    target = substr($0, RSTART, RLENGTH)
+    sub(/^[^"]*"/, "", target)
+    sub(/"$/, "", target)
+    slash = index(target, "/")
+    if (slash == 0) next # no folder: a generated header
+    to = substr(target, 1, slash - 1)
+    from = substr(FILENAME, 1, index(FILENAME, "/") - 1)
+    where = FILENAME ":" FNR ": "
+    if (!(to in rank)) {
+        print where "includes \"" target "\" from outside the source folders"
+        bad = 1
+    } else if ((from == "platform" || from == "engine") ? to != from : rank[to] > rank[from]) {
+        print where from "/ includes \"" target "\" from " to "/, a layer above or beside it"
+        bad = 1
+    }
+}
+END {
+    if (bad) print "Layer order, bottom to top: " layers " (see the README'"'"'s layout table)." > "/dev/stderr"
+    exit bad
+}' "${files[@]}"
