@@ -7,11 +7,11 @@
 #include "platform/clock.h"
 #include "platform/render.h"
 #include "platform/system.h"
-#include "shell/error_report.h"
 #include "shell/game.h"
 #include "shell/music_rotation.h"
 #include "shell/screen.h"
 #include "shell/script.h"
+#include "toolkit/error_report.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -9,8 +9,11 @@
 //                        of events, as touchpads and remote desktops send quick taps
 //   dclick X Y           two clicks 100 ms apart
 //   down X Y / up        press / release the left button (a drag is down, moves, up)
-//   key K                press and release K (a virtual-key code or a name: ESC, ENTER, F10, A ...)
-//   keydown K / keyup K  hold / release a key
+//   key K                press and release K (a virtual-key code or a name: ESC, ENTER, F10, A
+//                        ...); a printable key also types its character, as a keyboard does
+//                        ("a", or "A" while Shift is held by keydown)
+//   keydown K / keyup K  hold / release a key (no character: "keydown A", "type a", "keyup A"
+//                        spells a key press out)
 //   type TEXT            the rest of the line as typed characters
 //   press NAME           click the centre of the visible, active button called NAME
 //   shot FILE            write the next drawn frame as a PNG
@@ -62,6 +65,41 @@ void Push(EventKind kind, int x = 0, int y = 0, int button = 0, int key = 0, int
     event.key = key;
     event.character = character;
     platform::PushEvent(event);
+}
+
+constexpr int ShiftBit = 1, CommandBit = 2; // Shift; Ctrl or Alt
+
+int ModifierBit(int key) {
+    switch (key) {
+    case VK::LShift:
+    case VK::RShift:
+        return ShiftBit;
+    case VK::LCtrl:
+    case VK::RCtrl:
+    case VK::LAlt:
+    case VK::RAlt:
+        return CommandBit;
+    default:
+        return 0;
+    }
+}
+
+// The character a keyboard types with the key, as the window system's text event brings it: a
+// letter (upper case under Shift), a digit, a space, "-" or "="; none under Ctrl or Alt, and none
+// for other keys or for Shift with a key that is not a letter (that depends on the layout: a
+// script types it with "type"). Enter, Backspace and Escape reach the character queue already.
+int TypedCharacter(int key, int modifiers) {
+    bool letter = key >= 'A' && key <= 'Z';
+    if ((modifiers & CommandBit) != 0 || ((modifiers & ShiftBit) != 0 && !letter)) {
+        return 0;
+    }
+    if (letter) {
+        return (modifiers & ShiftBit) != 0 ? key : key - 'A' + 'a';
+    }
+    if ((key >= '0' && key <= '9') || key == VK::Space) {
+        return key;
+    }
+    return key == VK::Minus ? '-' : key == VK::Equals ? '=' : 0;
 }
 
 std::string Upper(std::string s) {
@@ -157,13 +195,18 @@ bool ScriptRunner::Execute(const ScriptCommand& command) {
         return true;
     case Kind::Key:
         Push(EventKind::KeyDown, 0, 0, 0, command.value);
+        if (int character = TypedCharacter(command.value, heldModifiers_); character != 0) {
+            Push(EventKind::KeyChar, 0, 0, 0, 0, character);
+        }
         releaseKey_ = command.value;
         return false;
     case Kind::KeyDown:
         Push(EventKind::KeyDown, 0, 0, 0, command.value);
+        heldModifiers_ |= ModifierBit(command.value);
         return true;
     case Kind::KeyUp:
         Push(EventKind::KeyUp, 0, 0, 0, command.value);
+        heldModifiers_ &= ~ModifierBit(command.value);
         return true;
     case Kind::Type:
         for (int code : Utf8CodePoints(command.text)) {

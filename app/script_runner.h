@@ -21,6 +21,7 @@ private:
     bool waiting_ = false;
     int releaseButton_ = 0; // a click's button to release on the next frame
     int releaseKey_ = 0;    // a key press's key to release on the next frame
+    int heldModifiers_ = 0; // Shift, Ctrl and Alt held by keydown, for the character "key" types
     bool shotPending_ = false;
     std::vector<ScriptCommand> queued_; // steps a command expands into (double click, press)
 

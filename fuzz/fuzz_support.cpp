@@ -1,6 +1,6 @@
 #include "fuzz_support.h"
 
-#include "shell/error_report.h"
+#include "toolkit/error_report.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,9 +2,9 @@
 
 #include "platform/render.h"
 #include "shell/game.h"
-#include "shell/globals.h"
 #include "toolkit/button.h"
 #include "toolkit/game_image.h"
+#include "toolkit/globals.h"
 #include "toolkit/menu.h"
 
 #include <algorithm>

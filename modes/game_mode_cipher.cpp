@@ -2,13 +2,12 @@
 
 #include "modes/game_gui.h"
 #include "modes/game_play.h"
-#include "modes/scripted_pointer.h"
 #include "modes/state.h"
 #include "puzzle/cipher_rules.h"
 #include "puzzle/crossword.h"
 #include "puzzle/puzzle_generation.h"
 #include "shell/pause_claim.h"
-#include "shell/random.h"
+#include "toolkit/random.h"
 
 std::shared_ptr<TCrosswordHighScoreList> TGameModeCipher::GetHighscoreList() {
     return GamePlay.HighscoreListCipher;
@@ -80,31 +79,4 @@ int TGameModeCipher::ResetHintTimer(int /*value*/) {
     cipher::GiveLetter(*Crossword, entry.Letter, entry.Number);
     StopHelpMessage();
     return 0;
-}
-
-namespace {
-CellPtr CellWithNumber(const TCrossword& grid, int number) {
-    for (const auto& column : grid.Cells)
-        for (const CellPtr& cell : column)
-            if (cell && cell->Contents == grid::Letter && cipher::NumberOf(*cell) == number)
-                return cell;
-    return nullptr;
-}
-} // namespace
-
-void SolveCipher(TGameModeCipher& mode) {
-    if (!mode.Crossword)
-        return;
-    if (GamePlay.ClearMode) {
-        GamePlay.ClearMode = false;
-        GameGUI.ReloadClearButton();
-    }
-    TScriptedPointer pointer([&mode] { mode.Logic(); });
-    for (const cipher::TKeyEntry& entry : cipher::LettersNotGiven(*mode.Crossword)) {
-        CellPtr cell = CellWithNumber(*mode.Crossword, entry.Number);
-        if (!cell)
-            continue;
-        pointer.ClickAndType(static_cast<int>(cell->X), static_cast<int>(cell->Y),
-                             static_cast<char>('A' + entry.Letter));
-    }
 }

@@ -25,8 +25,3 @@ protected:
     int PrepareShuffledPuzzle() override;
     ModePartsBuilder ModeParts() const override;
 };
-
-// Gives every letter that is not yet on its number to its number by selecting a cell and typing
-// the letter, as a player would (one undo step per letter), leaving it to the game to notice the
-// finished puzzle. For scripted runs; needs play input to be open (State.disableButtons clear).
-void SolveCipher(TGameModeCipher& mode);

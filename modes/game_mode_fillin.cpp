@@ -5,7 +5,7 @@
 #include "modes/state.h"
 #include "puzzle/crossword.h"
 #include "puzzle/fillin_rules.h"
-#include "shell/random.h"
+#include "toolkit/random.h"
 
 std::shared_ptr<TCrosswordHighScoreList> TGameModeFillin::GetHighscoreList() {
     return GamePlay.HighscoreListFillin;
@@ -48,19 +48,4 @@ int TGameModeFillin::ResetHintTimer(int /*value*/) {
     fillin::PlaceWord(*Crossword, *word, word->GetCellsCorrectString());
     StopHelpMessage();
     return 0;
-}
-
-void SolveFillin(TGameModeFillin& mode) {
-    if (!mode.Crossword)
-        return;
-    TCrossword& grid = *mode.Crossword;
-    grid.ClickedSolutionWord = nullptr;
-    grid.PreviewSolutionWord = nullptr;
-    // A word in its own slot keeps its letters whatever is placed later, so one pass is enough.
-    for (const WordPtr& word : fillin::WordsOutOfPlace(grid)) {
-        if (word->GetCellsCurrentString() == word->GetCellsCorrectString())
-            continue;
-        mode.AddUndo();
-        fillin::PlaceWord(grid, *word, word->CorrectWord);
-    }
 }

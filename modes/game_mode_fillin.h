@@ -20,7 +20,3 @@ protected:
     std::string HelpTextKey() const override { return "Fillin Information"; }
     bool HasClearMode() const override { return true; }
 };
-
-// Puts every word into its own slot the way a drop from the list does (one undo step per word),
-// leaving it to the game to notice the finished puzzle. For scripted runs.
-void SolveFillin(TGameModeFillin& mode);

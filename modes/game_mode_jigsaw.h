@@ -21,8 +21,3 @@ protected:
     ModePartsBuilder ModeParts() const override;
     void TakeNewLevel(const std::string& levelPath) override;
 };
-
-// Carries every piece that is not in its place to its place with the clicks a player would make
-// (one undo step per piece), leaving it to the game to notice the finished puzzle. For scripted
-// runs; needs play input to be open (State.disableButtons clear).
-void SolveJigsaw(TGameModeJigsaw& mode);

@@ -5,8 +5,8 @@
 #include "modes/game_play.h"
 #include "modes/state.h"
 #include "platform/system.h"
-#include "shell/error_report.h"
 #include "shell/profile.h"
+#include "toolkit/error_report.h"
 
 #include <filesystem>
 

@@ -4,9 +4,9 @@
 #include "platform/render.h"
 #include "puzzle/generation_job.h"
 #include "shell/game.h"
-#include "shell/globals.h"
 #include "toolkit/animation.h"
 #include "toolkit/game_image.h"
+#include "toolkit/globals.h"
 #include "toolkit/mouse_pointer.h"
 #include "toolkit/toolkit_globals.h"
 

@@ -1,7 +1,7 @@
 #include "puzzle/grid_assets.h"
 
-#include "shell/random.h"
 #include "toolkit/game_image.h"
+#include "toolkit/random.h"
 #include "toolkit/toolkit_globals.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // Drawing beside the grid: the Fill-in word list, the Cipher letter panel and the Jigsaw tray.
 #include "platform/render.h"
+#include "platform/utf8.h"
 #include "puzzle/crossword.h"
 #include "puzzle/grid_draw_context.h"
 #include "puzzle/grid_draw_helpers.h"
 #include "puzzle/piece_draw.h"
-#include "puzzle/text_units.h"
-#include "shell/globals.h"
 #include "toolkit/game_image.h"
+#include "toolkit/globals.h"
 #include "toolkit/toolkit_globals.h"
 
 #include <algorithm>
@@ -38,7 +38,8 @@ int TCrossword::DrawFillinWords() {
     MouseOverWord = -1;
     // By length, shortest first; a stable sort keeps each length alphabetical.
     std::stable_sort(Words.begin(), Words.end(), [](const WordPtr& a, const WordPtr& b) {
-        return textunits::Length(a->CorrectWord) < textunits::Length(b->CorrectWord);
+        return platform::utf8::CountCharacters(a->CorrectWord) <
+               platform::utf8::CountCharacters(b->CorrectWord);
     });
     int g = 0, h = 0, lowest = 0;
     size_t previousLength = 0;
@@ -49,7 +50,7 @@ int TCrossword::DrawFillinWords() {
     };
     for (size_t i = 0; i < Words.size(); ++i) {
         const WordPtr& word = Words[i];
-        size_t length = textunits::Length(word->CorrectWord);
+        size_t length = platform::utf8::CountCharacters(word->CorrectWord);
         if (i == 0 || length != previousLength) {
             if (g != 0)
                 g += 7;

@@ -4,7 +4,8 @@
 
 #include "puzzle/crossword.h"
 #include "puzzle/grid_draw_context.h"
-#include "shell/globals.h"
+#include "toolkit/globals.h"
+#include "toolkit/mouse_pointer.h"
 #include "toolkit/ql_mouse.h"
 #include "toolkit/toolkit_globals.h"
 

@@ -13,7 +13,7 @@
 #include "puzzle/piece_shape.h"
 #include "shell/debug_log.h"
 #include "shell/game.h"
-#include "shell/random.h"
+#include "toolkit/random.h"
 
 #include <algorithm>
 #include <array>

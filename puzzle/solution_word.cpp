@@ -1,5 +1,6 @@
 #include "puzzle/solution_word.h"
 
+#include "platform/utf8.h"
 #include "puzzle/cell.h"
 #include "puzzle/crossword.h"
 #include "puzzle/text_units.h"
@@ -101,7 +102,7 @@ size_t TWordArena::BytesFor(const std::vector<WordPtr>& words) {
 }
 
 std::string LetterAt(const std::string& text, size_t n) {
-    auto units = textunits::Split(text);
+    auto units = platform::utf8::SplitCharacters(text);
     if (n >= units.size())
         return "";
     return textunits::Trim(textunits::Upper(units[n]));
@@ -170,7 +171,10 @@ void TSolutionWord::CloneCellsFrom(const TSolutionWord& source, const TCrossword
 int TSolutionWord::Compare(const TSolutionWord& other) const {
     if (&other == this)
         return 0;
-    return textunits::Length(CorrectWord) > textunits::Length(other.CorrectWord) ? 1 : -1;
+    return platform::utf8::CountCharacters(CorrectWord) >
+                   platform::utf8::CountCharacters(other.CorrectWord)
+               ? 1
+               : -1;
 }
 
 std::string TSolutionWord::GetCellsCorrectString() const {

@@ -3,32 +3,10 @@
 namespace textunits {
 
 namespace {
-bool IsContinuation(unsigned char c) {
-    return (c & 0xC0) == 0x80;
-}
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 } // namespace
-
-std::vector<std::string> Split(const std::string& text) {
-    std::vector<std::string> units;
-    for (char c : text) {
-        if (!units.empty() && IsContinuation(static_cast<unsigned char>(c)))
-            units.back() += c;
-        else
-            units.emplace_back(1, c);
-    }
-    return units;
-}
-
-size_t Length(const std::string& text) {
-    size_t n = 0;
-    for (char c : text)
-        if (!IsContinuation(static_cast<unsigned char>(c)))
-            ++n;
-    return n;
-}
 
 bool IsUpperLetter(const std::string& s) {
     return s.size() == 1 && s[0] >= 'A' && s[0] <= 'Z';

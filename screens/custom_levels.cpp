@@ -6,10 +6,11 @@
 #include "screens/level_list.h"
 #include "screens/level_progress.h"
 #include "shell/game_text.h"
-#include "shell/globals.h"
 #include "toolkit/bitmap_font.h"
 #include "toolkit/dialog_factories.h"
 #include "toolkit/dialog_yes_no.h"
+#include "toolkit/globals.h"
+#include "toolkit/mouse_pointer.h"
 #include "toolkit/ql_mouse.h"
 #include "toolkit/toolkit_globals.h"
 

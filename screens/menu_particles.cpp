@@ -1,12 +1,12 @@
 #include "screens/menu_particles.h"
 
 #include "shell/game.h"
-#include "shell/globals.h"
-#include "shell/random.h"
 #include "toolkit/color.h"
 #include "toolkit/game_image.h"
+#include "toolkit/globals.h"
 #include "toolkit/particle.h"
 #include "toolkit/particle_list.h"
+#include "toolkit/random.h"
 #include "toolkit/toolkit_globals.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include "screens/player_manager.h"
 
-#include "shell/error_report.h"
 #include "shell/game.h"
 #include "shell/profile.h"
 #include "toolkit/button.h"
@@ -8,10 +7,13 @@
 #include "toolkit/dialog_ok.h"
 #include "toolkit/dialog_text_input.h"
 #include "toolkit/dialog_yes_no.h"
+#include "toolkit/error_report.h"
 #include "toolkit/font.h"
 #include "toolkit/geometry.h"
 #include "toolkit/list_box.h"
 #include "toolkit/menu.h"
+#include "toolkit/message_box.h"
+#include "toolkit/mouse_pointer.h"
 #include "toolkit/text_input.h"
 #include "toolkit/toolkit_globals.h"
 

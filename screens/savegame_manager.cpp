@@ -2,9 +2,7 @@
 
 #include "platform/render.h"
 #include "shell/game.h"
-#include "shell/game_sound.h"
 #include "shell/game_text.h"
-#include "shell/globals.h"
 #include "toolkit/button.h"
 #include "toolkit/color.h"
 #include "toolkit/dialog_factories.h"
@@ -13,9 +11,12 @@
 #include "toolkit/draw_helpers.h"
 #include "toolkit/font.h"
 #include "toolkit/game_image.h"
+#include "toolkit/game_sound.h"
 #include "toolkit/geometry.h"
+#include "toolkit/globals.h"
 #include "toolkit/label.h"
 #include "toolkit/menu.h"
+#include "toolkit/mouse_pointer.h"
 #include "toolkit/text_helpers.h"
 #include "toolkit/toolkit_globals.h"
 

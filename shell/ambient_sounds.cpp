@@ -1,9 +1,9 @@
 #include "shell/ambient_sounds.h"
 
-#include "shell/channel_array.h"
 #include "shell/game.h"
-#include "shell/game_sound.h"
-#include "shell/random.h"
+#include "toolkit/channel_array.h"
+#include "toolkit/game_sound.h"
+#include "toolkit/random.h"
 
 #include <cstdlib>
 

@@ -4,13 +4,13 @@
 #include "platform/clock.h"
 #include "platform/render.h"
 #include "platform/system.h"
-#include "shell/error_report.h"
 #include "shell/game_settings.h"
 #include "shell/ini_file.h"
-#include "shell/random.h"
 #include "shell/screen.h"
+#include "toolkit/error_report.h"
 #include "toolkit/game_image.h"
 #include "toolkit/mouse_pointer.h"
+#include "toolkit/random.h"
 #include "toolkit/sprite.h"
 
 #include <algorithm>
@@ -33,6 +33,10 @@ TGame::TGame() {
 TGame::~TGame() = default;
 
 TQuorvantaGame::TQuorvantaGame() = default;
+
+TGameServices& GameServices() {
+    return Game;
+}
 
 namespace {
 std::string WithSlash(const std::string& p) {

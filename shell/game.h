@@ -5,7 +5,8 @@
 #include "platform/events.h"
 #include "shell/fixed_rate_logic.h"
 #include "shell/game_fade.h"
-#include "shell/globals.h"
+#include "toolkit/game_services.h"
+#include "toolkit/globals.h"
 
 #include <functional>
 #include <memory>
@@ -15,21 +16,13 @@
 class TScreen;
 class TIniFile;
 class TSprite;
-class TMousePointer;
 class TProfile;
-class TGameSound;
 class TGameChannel;
-class TChannelArray;
 class TGameImage;
-namespace platform {
-class AudioChannel;
-class AudioSample;
-} // namespace platform
 
-using ChannelPtr = std::shared_ptr<platform::AudioChannel>;
-using SamplePtr = std::shared_ptr<platform::AudioSample>;
-
-class TGame {
+// The game object is also what the widgets see of it (toolkit/game_services.h): the resource
+// folders, pointer, sound channels, volume and keyboard claims are declared there.
+class TGame : public TGameServices {
 public:
     TGame();
     virtual ~TGame();
@@ -37,7 +30,6 @@ public:
     // --- settings (framework settings file) ---
     std::shared_ptr<TIniFile> Ini;
     std::string VersionNumber = "0.1";
-    int FullScreen = 1;
     int ForceWindowedMode = 0;
     int Hertz = 60;
     int Depth = 0;
@@ -51,7 +43,6 @@ public:
     int WindowHandle = 0;
     int WindowX = 0, WindowY = 0;
     int ClientX = 0, ClientY = 0;
-    float ScrollX = 0, ScrollY = 0;
     std::shared_ptr<TScreen> CurrentTScreen;
     std::shared_ptr<TScreen> DestinationTScreen;
     std::shared_ptr<TScreen> LastTScreen;
@@ -72,12 +63,10 @@ public:
     int UseCorrectPath = 1;
     std::string SubPath = "Hollowmere/My Game/";
     std::string DataPrefix;
-    std::string ImagePath, SoundPath, MusicPath, SpeechPath, MenuPath, ProfilePath, TextPath,
-        LevelsPath;
 
     // --- audio state ---
     int Sound = 1, Music = 1, Speech = 1;
-    int SoundVolume = 100, MusicVolume = 100, SpeechVolume = 100;
+    int MusicVolume = 100, SpeechVolume = 100;
     int CustomMusicVolume = 0;
     SamplePtr MusicSample;
     ChannelPtr MusicChannel;
@@ -93,7 +82,6 @@ public:
     std::shared_ptr<TGameSound> EscapeSound;
     ChannelPtr EscapeChannel;
     std::string SoundDriver = "OpenAL Generic Software";
-    std::shared_ptr<TChannelArray> Channels;
     ChannelPtr SpeechChannel;
     int SpeechStopped = 0;
 
@@ -111,14 +99,12 @@ public:
     int PauseOnLossOfFullScreenFocus = 0;
     int PausedMusicState = 1, PausedSpeechState = 1;
     int Suspended = 0;
-    int BlockKeys = 0;
     int MaxLevels = 10;
     int TerminatedEvent = 0;
     std::function<int()> TerminatedUserFunction;
     // Keeps the puzzle being played when the game is closed from the game screen (set by it).
     std::function<void()> KeepPlayFunction;
     int SuspendedEvent = 0;
-    int IgnoreEscapeKey = 0;
     int IgnoreFrameworkKeys = 0;
     int IgnorePauseKey = 0;
     int IgnoreDebugKey = 0;
@@ -138,7 +124,6 @@ public:
     int GraphicPlacement = 0, gpX = 0, gpY = 0;
     std::shared_ptr<TScreen> ExitScreen;
     TGameFade GameFade;
-    std::shared_ptr<TMousePointer> Mouse;
     std::shared_ptr<TProfile> CurrentProfile;
     std::string ProfileName;
     int Region = 0, SubRegion = 0;
@@ -230,7 +215,7 @@ public:
     void SoundPlaySameChannel(ChannelPtr& channel, SamplePtr sound);
     void SoundPlayReturnChannel(ChannelPtr& channel, SamplePtr sound, float rate);
     void GameSoundPlay(ChannelPtr& channel, const std::shared_ptr<TGameSound>& gameSound,
-                       float pan);
+                       float pan) override;
     void SoundSetVolume(int v, int save);
     void SoundChangeVolume(int d);
     void ToggleSound();
@@ -250,7 +235,7 @@ public:
 
     // --- frame ---
     void MoveBar();
-    int Fading();
+    int Fading() override;
     void FadeOff();
     int MainLogicLoop();
     virtual int LogicWrapper();
@@ -262,7 +247,8 @@ public:
     void ScreenChange();
     void ParticlesSet(int n, int save);
     void ParticlesChange(int d);
-    float CalcAnimLength(int ms);
+    float CalcAnimLength(int ms) override;
+    void RestartFrameTiming() override { FixedRateLogic.Init(); }
     float CalcAnimLengthFromFloat(float ms);
     int CalcMilliSecsFromFrames(float ticks);
     void Kill();

@@ -1,10 +1,10 @@
 // Music, sound effects and speech of the game object.
 
 #include "platform/audio.h"
-#include "shell/audio_loading.h"
-#include "shell/channel_array.h"
 #include "shell/game.h"
-#include "shell/game_sound.h"
+#include "toolkit/audio_loading.h"
+#include "toolkit/channel_array.h"
+#include "toolkit/game_sound.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 #include "platform/render.h"
 #include "platform/system.h"
 #include "shell/debug_log.h"
-#include "shell/error_report.h"
 #include "shell/game.h"
+#include "toolkit/error_report.h"
 #include "toolkit/mouse_pointer.h"
 
 #include <algorithm>

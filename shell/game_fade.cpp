@@ -2,9 +2,9 @@
 
 #include "platform/audio.h"
 #include "platform/render.h"
-#include "shell/channel_array.h"
 #include "shell/game.h"
 #include "shell/screen.h"
+#include "toolkit/channel_array.h"
 #include "toolkit/mouse_pointer.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "shell/game_settings.h"
 
 #include "platform/system.h"
-#include "shell/error_report.h"
 #include "shell/game.h"
-#include "shell/globals.h"
 #include "shell/ini_file.h"
+#include "toolkit/error_report.h"
+#include "toolkit/globals.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,68 +1,27 @@
 #include "shell/game_text.h"
 
-#include "shell/error_report.h"
+#include "platform/utf8.h"
 #include "shell/game.h"
 #include "shell/pak_file.h"
+#include "toolkit/error_report.h"
 
 std::shared_ptr<TGameText> GameText;
 
 namespace {
 
+// Codes here are Unicode scalar values: bytes of Latin-1 text and decoded UTF-16.
 void AppendUtf8(std::string& out, uint32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
-// Length of the valid UTF-8 sequence at i, or 0 when there is none.
-size_t Utf8SequenceLength(std::span<const uint8_t> bytes, size_t i) {
-    uint8_t lead = bytes[i];
-    size_t length;
-    uint32_t minimum;
-    uint32_t code;
-    if (lead < 0x80) {
-        return 1;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2, minimum = 0x80, code = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, minimum = 0x800, code = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, minimum = 0x10000, code = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (i + length > bytes.size()) {
-        return 0;
-    }
-    for (size_t k = 1; k < length; ++k) {
-        if ((bytes[i + k] & 0xC0) != 0x80) {
-            return 0;
-        }
-        code = (code << 6) | (bytes[i + k] & 0x3F);
-    }
-    bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    return code < minimum || code > 0x10FFFF || surrogate ? 0 : length;
+    out += platform::utf8::Encode(code);
 }
 
 bool IsValidUtf8(std::span<const uint8_t> bytes) {
-    for (size_t i = 0; i < bytes.size();) {
-        size_t length = Utf8SequenceLength(bytes, i);
-        if (length == 0) {
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    for (size_t i = 0; i < text.size();) {
+        platform::utf8::Sequence sequence = platform::utf8::ReadSequence(text, i);
+        if (!sequence.valid) {
             return false;
         }
-        i += length;
+        i += sequence.length;
     }
     return true;
 }

@@ -1,9 +1,9 @@
 #include "shell/ini_file.h"
 
 #include "platform/system.h"
-#include "shell/error_report.h"
 #include "shell/game_text.h"
-#include "shell/globals.h"
+#include "toolkit/error_report.h"
+#include "toolkit/globals.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,9 +1,9 @@
 #include "shell/loading_screen.h"
 
 #include "platform/render.h"
-#include "shell/error_report.h"
 #include "shell/game.h"
 #include "toolkit/button.h"
+#include "toolkit/error_report.h"
 #include "toolkit/mouse_pointer.h"
 
 #include <filesystem>

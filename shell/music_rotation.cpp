@@ -1,8 +1,8 @@
 #include "shell/music_rotation.h"
 
 #include "shell/game.h"
-#include "shell/game_sound.h"
-#include "shell/sound_bank.h"
+#include "toolkit/game_sound.h"
+#include "toolkit/sound_bank.h"
 
 #include <string>
 

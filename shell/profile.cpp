@@ -1,9 +1,9 @@
 #include "shell/profile.h"
 
 #include "platform/system.h"
-#include "shell/error_report.h"
 #include "shell/game.h"
 #include "shell/game_text.h"
+#include "toolkit/error_report.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,8 +1,8 @@
 #include "shell/screen.h"
 
 #include "platform/render.h"
-#include "shell/error_report.h"
 #include "shell/game.h"
+#include "toolkit/error_report.h"
 #include "toolkit/game_image.h"
 #include "toolkit/menu.h"
 #include "toolkit/mouse_pointer.h"

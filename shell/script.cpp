@@ -1,6 +1,7 @@
 #include "shell/script.h"
 
 #include "platform/events.h"
+#include "platform/utf8.h"
 
 #include <cctype>
 #include <fstream>
@@ -235,33 +236,6 @@ ScriptParseResult LoadScript(const std::string& path) {
 }
 
 std::vector<int> Utf8CodePoints(const std::string& text) {
-    std::vector<int> points;
-    size_t i = 0;
-    while (i < text.size()) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        int length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (length == 0 || i + length > text.size()) {
-            points.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        int code = length == 1 ? c : c & (0x7F >> length);
-        bool valid = true;
-        for (int k = 1; k < length; ++k) {
-            unsigned char next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                valid = false;
-                break;
-            }
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (!valid) {
-            points.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        points.push_back(code);
-        i += static_cast<size_t>(length);
-    }
-    return points;
+    std::vector<uint32_t> codes = platform::utf8::Decode(text);
+    return {codes.begin(), codes.end()};
 }

@@ -6,6 +6,7 @@
 #include "platform/render.h"
 #include "shell/game.h"
 #include "toolkit/animation.h"
+#include "toolkit/mouse_pointer.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "toolkit/animation.h"
 
-#include "shell/game.h"
-#include "shell/globals.h"
 #include "toolkit/draw_helpers.h"
+#include "toolkit/game_services.h"
+#include "toolkit/globals.h"
 
 // ---- TSineCounter ----
 
@@ -63,7 +63,7 @@ std::shared_ptr<TAnimation> TAnimation::Create(int lengthMs, int leaveActive, in
 }
 
 void TAnimation::Init(int lengthMs, int leaveActive, int reverse, int cycle, int pingPong) {
-    Length[0] = Game.CalcAnimLength(lengthMs);
+    Length[0] = GameServices().CalcAnimLength(lengthMs);
     CurrentPhase = 0;
     Finished = 0;
     TotalPhases = 1;
@@ -82,7 +82,7 @@ void TAnimation::AddPhase(int lengthMs) {
     if (TotalPhases >= MAX_PHASES) {
         return;
     }
-    Length[TotalPhases] = Game.CalcAnimLength(lengthMs);
+    Length[TotalPhases] = GameServices().CalcAnimLength(lengthMs);
     ++TotalPhases;
 }
 
@@ -93,7 +93,7 @@ void TAnimation::InsertPhase(int lengthMs, int index) {
     for (int phase = TotalPhases - 1; phase >= index; --phase) {
         Length[phase + 1] = Length[phase];
     }
-    Length[index] = Game.CalcAnimLength(lengthMs);
+    Length[index] = GameServices().CalcAnimLength(lengthMs);
     ++TotalPhases;
 }
 
@@ -233,7 +233,7 @@ float TAnimation::GetRatioInvSine180() const {
 
 std::shared_ptr<TCounter> TCounter::Create(int lengthMs, int activate) {
     auto counter = std::make_shared<TCounter>();
-    counter->CounterLength = static_cast<int>(Game.CalcAnimLength(lengthMs));
+    counter->CounterLength = static_cast<int>(GameServices().CalcAnimLength(lengthMs));
     if (activate != 0) {
         counter->Activate();
     }

@@ -1,8 +1,8 @@
 #include "toolkit/bitmap_font.h"
 
 #include "platform/render.h"
-#include "shell/error_report.h"
 #include "toolkit/draw_helpers.h"
+#include "toolkit/error_report.h"
 #include "toolkit/text_helpers.h"
 
 #include <cctype>

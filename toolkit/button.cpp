@@ -2,11 +2,11 @@
 
 #include "platform/audio.h"
 #include "platform/render.h"
-#include "shell/channel_array.h"
-#include "shell/game_sound.h"
-#include "shell/globals.h"
+#include "toolkit/channel_array.h"
 #include "toolkit/color.h"
 #include "toolkit/game_image.h"
+#include "toolkit/game_sound.h"
+#include "toolkit/globals.h"
 #include "toolkit/label.h"
 #include "toolkit/mouse_pointer.h"
 #include "toolkit/repeat.h"
@@ -18,8 +18,8 @@ void PlayWidgetSound(const std::shared_ptr<TGameSound>& sound, ChannelPtr& ownCh
     if (!sound) {
         return;
     }
-    if (Game.Channels) {
-        Game.Channels->PlayGameSound(sound, nullptr, 1.0f, 0);
+    if (GameServices().Channels) {
+        GameServices().Channels->PlayGameSound(sound, nullptr, 1.0f, 0);
         return;
     }
     if (!ownChannel) {
@@ -33,7 +33,7 @@ std::shared_ptr<TGameSound> LoadWidgetSound(const std::string& name) {
     if (name.empty()) {
         return nullptr;
     }
-    return TGameSound::Create(Game.SoundPath + name + ".wav", 0);
+    return TGameSound::Create(GameServices().SoundPath + name + ".wav", 0);
 }
 
 // Caption looks, in the order of the drawing choices.
@@ -52,7 +52,7 @@ std::shared_ptr<TButton> TButton::CreateSpecial(const std::string& image,
 // ---- loading and set-up ----
 
 std::string TButton::GetPath() const {
-    return UseMenuPath == 1 ? Game.MenuPath : Game.ImagePath;
+    return UseMenuPath == 1 ? GameServices().MenuPath : GameServices().ImagePath;
 }
 
 namespace {
@@ -109,7 +109,7 @@ void TButton::LoadDisabled(const std::string& imageName) {
 
 void TButton::LoadMouseClick(const std::string& imageName, int durationMs) {
     ImageMouseClick = TGameImage::Create(ImageFile(imageName), -1, 0);
-    MouseClickDuration = Game.CalcAnimLength(durationMs);
+    MouseClickDuration = GameServices().CalcAnimLength(durationMs);
 }
 
 int TButton::Init() {
@@ -185,13 +185,13 @@ bool TButton::Live() const {
 }
 
 bool TButton::PointerOver() const {
-    if (!Game.Mouse) {
+    if (!GameServices().Mouse) {
         return false;
     }
     const float left = x + offx;
     const float top = y + offy;
-    const auto px = static_cast<float>(Game.Mouse->x);
-    const auto py = static_cast<float>(Game.Mouse->y);
+    const auto px = static_cast<float>(GameServices().Mouse->x);
+    const auto py = static_cast<float>(GameServices().Mouse->y);
     const bool inside = left <= px && px < left + static_cast<float>(w) && top <= py &&
                         py < top + static_cast<float>(h);
     return inside && !(MouseOverUserFunction && MouseOverUserFunction() != 0);
@@ -232,7 +232,7 @@ void TButton::ManageCore() {
             }
             FixedGlowOnMOActivate();
             int source = MouseRepeat ? MouseRepeat->GetButton() : 0;
-            if (source == 0 && Game.Mouse->GetMh(1) != 0) {
+            if (source == 0 && GameServices().Mouse->GetMh(1) != 0) {
                 source = 1;
             }
             if (source != 0) {
@@ -459,7 +459,7 @@ void TButton::Precache() {
 }
 
 int TButton::Kill() {
-    if (!Game.Channels) {
+    if (!GameServices().Channels) {
         for (ChannelPtr* channel : {&ChannelMouseOver, &ChannelClick}) {
             if (*channel) {
                 (*channel)->Stop();

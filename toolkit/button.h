@@ -6,7 +6,7 @@
 //
 // Position (x, y) is the top-left corner: button images are loaded with their handle at 0,0.
 
-#include "shell/game.h"
+#include "toolkit/game_services.h"
 #include "toolkit/sprite.h"
 
 #include <functional>

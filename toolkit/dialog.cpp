@@ -2,17 +2,18 @@
 
 #include "platform/audio.h"
 #include "platform/render.h"
-#include "shell/channel_array.h"
-#include "shell/game_sound.h"
-#include "shell/globals.h"
-#include "shell/random.h"
 #include "toolkit/animation.h"
 #include "toolkit/button.h"
+#include "toolkit/channel_array.h"
 #include "toolkit/color.h"
 #include "toolkit/draw_helpers.h"
 #include "toolkit/game_image.h"
+#include "toolkit/game_sound.h"
+#include "toolkit/globals.h"
 #include "toolkit/label.h"
 #include "toolkit/menu.h"
+#include "toolkit/mouse_pointer.h"
+#include "toolkit/random.h"
 #include "toolkit/sprite.h"
 
 #include <algorithm>
@@ -117,8 +118,8 @@ void TDialog::SetupTextHeader(const std::string& text,
 }
 
 void TDialog::HeaderLoad(const std::string& imageName, float headerX, float headerY) {
-    Header = TSprite::Create(TGameImage::Create(Game.ImagePath + imageName + Ext, -1, 1), headerX,
-                             headerY);
+    Header = TSprite::Create(TGameImage::Create(GameServices().ImagePath + imageName + Ext, -1, 1),
+                             headerX, headerY);
 }
 
 void TDialog::SetWordWrap(int width) {
@@ -251,8 +252,8 @@ void TDialog::Start() {
     }
     CalcAll();
     MenuPosition();
-    OldIgnoreEscapeKey = Game.IgnoreEscapeKey;
-    Game.IgnoreEscapeKey = 1; // the dialog owns Escape while it is open
+    OldIgnoreEscapeKey = GameServices().IgnoreEscapeKey;
+    GameServices().IgnoreEscapeKey = 1; // the dialog owns Escape while it is open
     Active = 1;
     CloseResult = 0;
     CloseResultTemp = 0;
@@ -343,7 +344,8 @@ int TDialog::ManageTransitions() {
         }
         if (FadeChannel && FadeChannel->Channel) {
             FadeChannel->Channel->SetVolume(TransitionOut->GetRatio() *
-                                            static_cast<float>(Game.SoundVolume) / 100.0f);
+                                            static_cast<float>(GameServices().SoundVolume) /
+                                            100.0f);
         }
     }
     SetLabelRounding();
@@ -396,7 +398,7 @@ int TDialog::Close(int result) {
 void TDialog::Finalise() {
     Active = 0;
     if (ReenableEscapeKey) {
-        Game.IgnoreEscapeKey = OldIgnoreEscapeKey;
+        GameServices().IgnoreEscapeKey = OldIgnoreEscapeKey;
     }
     CloseResult = CloseResultTemp;
     Unregister();
@@ -407,7 +409,7 @@ void TDialog::Kill() {
         // Killed while open: give Escape back as a close would.
         Active = 0;
         if (ReenableEscapeKey) {
-            Game.IgnoreEscapeKey = OldIgnoreEscapeKey;
+            GameServices().IgnoreEscapeKey = OldIgnoreEscapeKey;
         }
     }
     Unregister();

@@ -7,7 +7,7 @@
 // The open dialogs are tracked: TDialog::Current() is the topmost dialog that is shown (started
 // and not yet finalised or killed), so tools such as the script harness can find its buttons.
 
-#include "shell/game.h"
+#include "toolkit/game_services.h"
 
 #include <memory>
 #include <string>

@@ -1,12 +1,12 @@
 #include "toolkit/dialog_factories.h"
 
-#include "shell/game.h"
-#include "shell/globals.h"
 #include "toolkit/color.h"
 #include "toolkit/dialog_ok.h"
 #include "toolkit/dialog_text_input.h"
 #include "toolkit/dialog_yes_no.h"
 #include "toolkit/game_image.h"
+#include "toolkit/game_services.h"
+#include "toolkit/globals.h"
 #include "toolkit/text_input.h"
 #include "toolkit/toolkit_globals.h"
 
@@ -32,7 +32,7 @@ void StyleDialog(TDialog& dialog, int r, int g, int b) {
 
 template <typename D> std::shared_ptr<D> Open(std::shared_ptr<D> dialog) {
     dialog->Start();
-    Game.FixedRateLogic.Init();
+    GameServices().RestartFrameTiming();
     return dialog;
 }
 

@@ -1,7 +1,7 @@
 #include "toolkit/dialog_ok.h"
 
-#include "shell/globals.h"
 #include "toolkit/button.h"
+#include "toolkit/globals.h"
 #include "toolkit/menu.h"
 #include "toolkit/mouse_pointer.h"
 
@@ -43,7 +43,7 @@ int TDialogOK::Manage() {
         return OKClick();
     }
     const bool escape = GameKeyHit(VK::Escape) != 0;
-    const bool anyPress = ClickAnywhereCloses && Game.Mouse->GetMh(1) != 0;
+    const bool anyPress = ClickAnywhereCloses && GameServices().Mouse->GetMh(1) != 0;
     if (escape || anyPress) {
         if (auto ok = Menu->FindButton("OK")) {
             ok->SimulateClick();

@@ -1,11 +1,11 @@
 #include "toolkit/dialog_text_input.h"
 
 #include "platform/render.h"
-#include "shell/globals.h"
 #include "toolkit/button.h"
 #include "toolkit/color.h"
 #include "toolkit/dialog_ok.h"
 #include "toolkit/draw_helpers.h"
+#include "toolkit/globals.h"
 #include "toolkit/label.h"
 #include "toolkit/menu.h"
 #include "toolkit/text_input.h"
@@ -69,7 +69,7 @@ void TDialogTextInput::SetupText(std::shared_ptr<platform::ImageFont> font,
 
 void TDialogTextInput::Start() {
     TDialog::Start();
-    Game.BlockKeys = 1; // typing owns the keyboard
+    GameServices().BlockKeys = 1; // typing owns the keyboard
 }
 
 float TDialogTextInput::FieldHeight() const {
@@ -117,7 +117,7 @@ void TDialogTextInput::ResumeTyping() {
     if (TextInput && !TextInput->Active) {
         TextInput->Reset();
     }
-    Game.BlockKeys = 1;
+    GameServices().BlockKeys = 1;
 }
 
 int TDialogTextInput::OKClickTest() {
@@ -179,7 +179,7 @@ int TDialogTextInput::ManageFollowUps(bool& handled) {
                 Menu->ClearStates();
             }
             TextInput->Reset();
-            Game.BlockKeys = 1;
+            GameServices().BlockKeys = 1;
         }
         return 0;
     }
@@ -276,12 +276,12 @@ void TDialogTextInput::Finalise() {
     if (TextInput) {
         TextInput->Active = 0;
     }
-    Game.BlockKeys = 0; // typing is over: the framework keys work again
+    GameServices().BlockKeys = 0; // typing is over: the framework keys work again
 }
 
 void TDialogTextInput::Kill() {
     if (Active) {
-        Game.BlockKeys = 0;
+        GameServices().BlockKeys = 0;
     }
     if (DialogOK) {
         DialogOK->Kill();

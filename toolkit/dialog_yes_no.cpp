@@ -1,8 +1,9 @@
 #include "toolkit/dialog_yes_no.h"
 
-#include "shell/globals.h"
 #include "toolkit/button.h"
+#include "toolkit/globals.h"
 #include "toolkit/menu.h"
+#include "toolkit/mouse_pointer.h"
 
 std::shared_ptr<TDialogYesNo> TDialogYesNo::Create(const std::string& text,
                                                    std::shared_ptr<TGameImage> background,

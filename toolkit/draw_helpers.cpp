@@ -1,8 +1,8 @@
 #include "toolkit/draw_helpers.h"
 
 #include "platform/render.h"
-#include "shell/globals.h"
 #include "toolkit/color.h"
+#include "toolkit/globals.h"
 
 #include <cmath>
 #include <numbers>

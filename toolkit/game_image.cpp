@@ -1,8 +1,8 @@
 #include "toolkit/game_image.h"
 
 #include "platform/render.h"
-#include "shell/error_report.h"
 #include "toolkit/draw_helpers.h"
+#include "toolkit/error_report.h"
 #include "toolkit/toolkit_globals.h"
 
 #include <algorithm>

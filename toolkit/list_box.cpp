@@ -2,7 +2,6 @@
 
 #include "platform/audio.h"
 #include "platform/render.h"
-#include "shell/globals.h"
 #include "toolkit/bitmap_font.h"
 #include "toolkit/button.h"
 #include "toolkit/color.h"
@@ -10,6 +9,7 @@
 #include "toolkit/font.h"
 #include "toolkit/game_image.h"
 #include "toolkit/geometry.h"
+#include "toolkit/globals.h"
 #include "toolkit/mouse_pointer.h"
 #include "toolkit/repeat.h"
 #include "toolkit/text_helpers.h"
@@ -27,7 +27,7 @@ void TListBox::Init(float x, float y, float w, float h, int doubleClickMs) {
     Font = TFont::Create(nullptr, TColor::Create(255, 255, 255), nullptr, 0, nullptr, nullptr, "");
     Box = TBox::Create(x, y, w, h, TColor::Create(0, 0, 0));
     HighlightCol = TColor::Create(0, 0, 150);
-    DoubleClickTime = Game.CalcAnimLength(doubleClickMs);
+    DoubleClickTime = GameServices().CalcAnimLength(doubleClickMs);
     UpKeyRepeat = TKeyRepeat::Create(400, 100);
     DownKeyRepeat = TKeyRepeat::Create(400, 100);
 }
@@ -158,12 +158,12 @@ void TListBox::MoveSelection(int by) {
 }
 
 void TListBox::Manage() {
-    const auto& mouse = *Game.Mouse;
+    const auto& mouse = *GameServices().Mouse;
     const auto px = static_cast<float>(mouse.x), py = static_cast<float>(mouse.y);
     const bool inside = px >= Box->X && px < Box->X + Box->W * Scale && py >= Box->Y &&
                         py < Box->Y + Box->H * Scale;
-    if (inside && Game.Mouse->GetMh(0) != 0) {
-        Game.Mouse->GetMh(1); // the press is ours
+    if (inside && GameServices().Mouse->GetMh(0) != 0) {
+        GameServices().Mouse->GetMh(1); // the press is ours
         const int row = RowAt(py);
         if (row >= 0) {
             PressAt(row);

@@ -2,7 +2,7 @@
 // A selectable list of text rows in a box: a click selects a row, a second click on the selected
 // row soon after is a double click, and Up/Down move the selection with key repeat.
 
-#include "shell/game.h"
+#include "toolkit/game_services.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,10 @@
 #include "toolkit/menu.h"
 
-#include "shell/game.h"
-#include "shell/game_sound.h"
 #include "toolkit/button.h"
 #include "toolkit/game_image.h"
+#include "toolkit/game_services.h"
+#include "toolkit/game_sound.h"
+#include "toolkit/globals.h"
 #include "toolkit/label.h"
 #include "toolkit/mouse_pointer.h"
 
@@ -14,7 +15,7 @@ std::shared_ptr<TGameSound> LoadMenuSound(const std::string& name) {
     if (name.empty()) {
         return nullptr;
     }
-    return TGameSound::Create(Game.SoundPath + name + ".wav", 0);
+    return TGameSound::Create(GameServices().SoundPath + name + ".wav", 0);
 }
 
 } // namespace
@@ -316,11 +317,11 @@ void TMenu::ClearStates() {
 // ---- per frame ----
 
 int TMenu::Manage(float offX, float offY) {
-    if (Game.GameFade.Active || AcceptInput == 0) {
+    if (GameServices().Fading() || AcceptInput == 0) {
         ManageFixedGlowOnly();
         return 0;
     }
-    if (!Game.Mouse || Game.Mouse->Active == 0) {
+    if (!GameServices().Mouse || GameServices().Mouse->Active == 0) {
         return 0;
     }
     MouseOverName.clear();

@@ -1,8 +1,9 @@
 #include "toolkit/mouse_pointer.h"
 
 #include "platform/render.h"
-#include "shell/error_report.h"
-#include "shell/game.h"
+#include "toolkit/error_report.h"
+#include "toolkit/game_services.h"
+#include "toolkit/globals.h"
 #include "toolkit/particle_list.h"
 
 TMousePointer::TMousePointer() : ParticleList(std::make_shared<TParticleList>()) {}
@@ -15,7 +16,7 @@ void TMousePointer::Off() {
 }
 
 void TMousePointer::Load(const std::string& name) {
-    Image = LoadImageChecked(Game.ImagePath + name + Ext, -1);
+    Image = LoadImageChecked(GameServices().ImagePath + name + Ext, -1);
     if (Image) {
         Image->SetHandle(static_cast<float>(offsetx), static_cast<float>(offsety));
     }
@@ -109,7 +110,7 @@ void TMousePointer::ButtonUp(int button) {
 }
 
 void TMousePointer::Draw() {
-    if (Game.FullScreen == 0) {
+    if (GameServices().FullScreen == 0) {
         UpdateCoords();
     }
     if (Active == 0) {
@@ -134,5 +135,12 @@ void TMousePointer::Draw() {
     platform::SetRotation(0);
     if (UserDraw) {
         UserDraw(x, y);
+    }
+}
+
+void FlushKeysAndMouse() {
+    FlushKeys();
+    if (GameServices().Mouse) {
+        GameServices().Mouse->ClearButtons();
     }
 }

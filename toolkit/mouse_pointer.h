@@ -10,6 +10,9 @@ class Image;
 }
 class TParticleList;
 
+// Forgets the keyboard's state (FlushKeys) and the pointer's buttons.
+void FlushKeysAndMouse();
+
 class TMousePointer {
 public:
     TMousePointer();

@@ -1,8 +1,8 @@
 #include "toolkit/particle.h"
 
 #include "platform/render.h"
-#include "shell/game.h"
-#include "shell/globals.h"
+#include "toolkit/game_services.h"
+#include "toolkit/globals.h"
 #include "toolkit/particle_list.h"
 
 #include <algorithm>
@@ -19,9 +19,9 @@ std::shared_ptr<TParticle> TParticle::CreateSpecial(std::shared_ptr<TGameImage> 
     p->dx = dx;
     p->dy = dy;
     if (lifeMs > 0) {
-        p->LifeCounter = Game.CalcAnimLength(lifeMs);
+        p->LifeCounter = GameServices().CalcAnimLength(lifeMs);
     }
-    p->FadeLength = p->FadeCounter = Game.CalcAnimLength(fadeMs);
+    p->FadeLength = p->FadeCounter = GameServices().CalcAnimLength(fadeMs);
     if (p->FadeLength > 0) {
         p->UseAlpha = 1;
     }
@@ -39,7 +39,7 @@ std::shared_ptr<TParticle> TParticle::CreateSpecial(std::shared_ptr<TGameImage> 
 }
 
 void TParticle::SetDelay(int ms) {
-    DelayCounter = Game.CalcAnimLength(ms);
+    DelayCounter = GameServices().CalcAnimLength(ms);
 }
 
 std::shared_ptr<TParticlePhase> TParticle::AddPhase(int lengthMs) {
@@ -47,7 +47,7 @@ std::shared_ptr<TParticlePhase> TParticle::AddPhase(int lengthMs) {
         PhaseList = std::make_shared<std::list<std::shared_ptr<TParticlePhase>>>();
     }
     auto phase = std::make_shared<TParticlePhase>();
-    phase->Length = Game.CalcAnimLength(lengthMs);
+    phase->Length = GameServices().CalcAnimLength(lengthMs);
     PhaseList->push_back(phase);
     return phase;
 }
@@ -89,9 +89,9 @@ void TParticle::ApplyPhase(const TParticlePhase& phase) {
 }
 
 void TParticle::SetFade(int inMs, int sustainMs, int outMs) {
-    FadeInLength = Game.CalcAnimLength(inMs > 0 ? inMs : 0);
-    FadeSustainCounter = Game.CalcAnimLength(sustainMs > 0 ? sustainMs : 0);
-    FadeLength = Game.CalcAnimLength(outMs > 0 ? outMs : 0);
+    FadeInLength = GameServices().CalcAnimLength(inMs > 0 ? inMs : 0);
+    FadeSustainCounter = GameServices().CalcAnimLength(sustainMs > 0 ? sustainMs : 0);
+    FadeLength = GameServices().CalcAnimLength(outMs > 0 ? outMs : 0);
     if (inMs > 0) {
         FadeIn = 1;
         FadeCounter = 0;

@@ -1,6 +1,6 @@
 #include "toolkit/particle_list.h"
 
-#include "shell/game.h"
+#include "toolkit/game_services.h"
 #include "toolkit/particle.h"
 
 #include <algorithm>
@@ -91,7 +91,7 @@ void TParticleList::Draw() {
 }
 
 void TParticleList::FadeAll(int ms) {
-    const float length = Game.CalcAnimLength(ms);
+    const float length = GameServices().CalcAnimLength(ms);
     ForEach([length](TParticle& p) {
         p.FadeIn = 0;
         p.FadeSustainCounter = 0;

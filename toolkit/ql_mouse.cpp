@@ -1,8 +1,8 @@
 #include "toolkit/ql_mouse.h"
 
 #include "platform/clock.h"
-#include "shell/game.h"
-#include "shell/globals.h"
+#include "toolkit/game_services.h"
+#include "toolkit/globals.h"
 #include "toolkit/mouse_pointer.h"
 #include "toolkit/toolkit_globals.h"
 
@@ -13,7 +13,7 @@ constexpr int LongestCountedStall = 1000; // ms; a longer gap does not expire a 
 } // namespace
 
 void QLMouse::UpdateMouseClicks() {
-    const TMousePointer* pointer = Game.Mouse.get();
+    const TMousePointer* pointer = GameServices().Mouse.get();
     int left = pointer ? pointer->b1 : 0;
     int right = pointer ? pointer->b2 : 0;
     if (pointer) {

@@ -1,7 +1,7 @@
 #include "toolkit/repeat.h"
 
-#include "shell/game.h"
-#include "shell/globals.h"
+#include "toolkit/game_services.h"
+#include "toolkit/globals.h"
 #include "toolkit/mouse_pointer.h"
 
 std::shared_ptr<TMouseRepeat> TMouseRepeat::Create(int initialDelayMs, int delayMs) {
@@ -23,7 +23,7 @@ int TMouseRepeat::Step(bool held, int repeatValue) {
         return 0;
     }
     if (LastState == 0) {
-        InitialDelayCounter = Game.CalcAnimLength(InitialDelayLength);
+        InitialDelayCounter = GameServices().CalcAnimLength(InitialDelayLength);
         LastState = 1;
         return 1;
     }
@@ -31,7 +31,7 @@ int TMouseRepeat::Step(bool held, int repeatValue) {
         InitialDelayCounter -= Delta;
         if (InitialDelayCounter <= 0) {
             InitialDelayCounter = 0;
-            DelayCounter = static_cast<int>(Game.CalcAnimLength(DelayLength));
+            DelayCounter = static_cast<int>(GameServices().CalcAnimLength(DelayLength));
             return repeatValue;
         }
         return 0;
@@ -39,7 +39,7 @@ int TMouseRepeat::Step(bool held, int repeatValue) {
     if (DelayCounter > 0) {
         DelayCounter = static_cast<int>(static_cast<float>(DelayCounter) - Delta);
         if (DelayCounter <= 0) {
-            DelayCounter = static_cast<int>(Game.CalcAnimLength(DelayLength));
+            DelayCounter = static_cast<int>(GameServices().CalcAnimLength(DelayLength));
             return repeatValue;
         }
     }
@@ -47,7 +47,7 @@ int TMouseRepeat::Step(bool held, int repeatValue) {
 }
 
 int TMouseRepeat::GetButton() {
-    bool held = Game.Mouse && Game.Mouse->GetMb() != 0;
+    bool held = GameServices().Mouse && GameServices().Mouse->GetMb() != 0;
     return Step(held, 2);
 }
 

@@ -1,9 +1,9 @@
 #include "toolkit/slider.h"
 
 #include "platform/render.h"
-#include "shell/game.h"
 #include "toolkit/draw_helpers.h"
 #include "toolkit/game_image.h"
+#include "toolkit/game_services.h"
 #include "toolkit/mouse_pointer.h"
 
 #include <algorithm>
@@ -12,8 +12,8 @@ std::shared_ptr<TSlider> TSlider::CreateSpecial(const std::string& image,
                                                 const std::string& dotImage, float x, float y,
                                                 int border, const std::string& name, int borderY) {
     auto slider = std::make_shared<TSlider>();
-    slider->SetImage(TGameImage::Create(Game.ImagePath + image + ".png", -1, 0));
-    slider->DotImage = TGameImage::Create(Game.ImagePath + dotImage + ".png", -1, 0);
+    slider->SetImage(TGameImage::Create(GameServices().ImagePath + image + ".png", -1, 0));
+    slider->DotImage = TGameImage::Create(GameServices().ImagePath + dotImage + ".png", -1, 0);
     slider->x = x;
     slider->y = y;
     slider->Border = border;
@@ -46,11 +46,11 @@ int TSlider::ValueAt(int pointerX) const {
 }
 
 int TSlider::Manage() {
-    if (!active || !Game.Mouse) {
+    if (!active || !GameServices().Mouse) {
         return 0;
     }
-    const auto px = static_cast<float>(Game.Mouse->x);
-    const auto py = static_cast<float>(Game.Mouse->y);
+    const auto px = static_cast<float>(GameServices().Mouse->x);
+    const auto py = static_cast<float>(GameServices().Mouse->y);
     const bool inside = x - 10 <= px && px < x + static_cast<float>(w) + 10 &&
                         y - static_cast<float>(BorderY) <= py &&
                         py < y + static_cast<float>(h + BorderY);
@@ -59,8 +59,8 @@ int TSlider::Manage() {
         return 0;
     }
     MouseOver = 1;
-    if (Game.Mouse->GetMb() != 0) {
-        SetValue(ValueAt(Game.Mouse->x));
+    if (GameServices().Mouse->GetMb() != 0) {
+        SetValue(ValueAt(GameServices().Mouse->x));
     }
     return 1;
 }

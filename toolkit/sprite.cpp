@@ -1,14 +1,14 @@
 #include "toolkit/sprite.h"
 
 #include "platform/render.h"
-#include "shell/game.h"
-#include "shell/globals.h"
 #include "toolkit/animation.h"
 #include "toolkit/color.h"
 #include "toolkit/draw_helpers.h"
 #include "toolkit/game_image.h"
+#include "toolkit/game_services.h"
+#include "toolkit/globals.h"
 
-#include "shell/random.h"
+#include "toolkit/random.h"
 
 #include <cmath>
 
@@ -34,7 +34,8 @@ std::shared_ptr<TSprite> TSprite::Create(std::shared_ptr<TGameImage> image, floa
 
 std::shared_ptr<TSprite> TSprite::CreateFromFile(const std::string& file, float x, float y,
                                                  int centre, int flags) {
-    auto sprite = Create(TGameImage::Create(Game.ImagePath + file + ".png", flags, 1), x, y);
+    auto sprite =
+        Create(TGameImage::Create(GameServices().ImagePath + file + ".png", flags, 1), x, y);
     if (centre != 0) {
         sprite->SetPosition(static_cast<float>(ScreenWidth / 2),
                             static_cast<float>(ScreenHeight / 2));
@@ -176,7 +177,7 @@ int TSprite::SetupAnim(int frames, int lengthMs, int counterDir, int reverse, in
                        int pingPong, int loop) {
     frame = 0;
     FramesTotal = frames;
-    AnimLength = static_cast<int>(Game.CalcAnimLength(lengthMs));
+    AnimLength = static_cast<int>(GameServices().CalcAnimLength(lengthMs));
     AnimCounterDir = counterDir;
     AnimReverse = reverse;
     PingPong = pingPong;
@@ -373,7 +374,7 @@ int TSprite::OutOfBounds() {
 int TSprite::SetupScale(float xSpeed, float ySpeed, int lengthMs) {
     ScaleXSpeed = xSpeed;
     ScaleYSpeed = ySpeed;
-    ScaleLength = static_cast<int>(Game.CalcAnimLength(lengthMs));
+    ScaleLength = static_cast<int>(GameServices().CalcAnimLength(lengthMs));
     ScaleCounter = static_cast<float>(ScaleLength);
     return 0;
 }
@@ -395,7 +396,7 @@ int TSprite::SetupRotation(float rotationSpeed, int lengthMs, int loop, int rand
             Rotation = RandomFloat(0, 360);
         }
     } else {
-        RotationLength = static_cast<int>(Game.CalcAnimLength(lengthMs));
+        RotationLength = static_cast<int>(GameServices().CalcAnimLength(lengthMs));
         RotationCounter = static_cast<float>(RotationLength);
     }
     return 0;
@@ -503,8 +504,8 @@ void TSprite::DrawImageAndShadow(bool round, bool scrolled) {
     float drawX = UseOffset == 1 ? x + offx : x;
     float drawY = UseOffset == 1 ? y + offy : y;
     if (scrolled) {
-        drawX -= Game.ScrollX;
-        drawY -= Game.ScrollY;
+        drawX -= GameServices().ScrollX;
+        drawY -= GameServices().ScrollY;
     }
     if (round) {
         drawX = RoundCoord(drawX);
@@ -538,8 +539,8 @@ int TSprite::DrawShadow(const TGameImage& drawn, int drawnFrame, int scrolled) {
         shadowY += offy;
     }
     if (scrolled == 1) {
-        shadowX -= Game.ScrollX;
-        shadowY -= Game.ScrollY;
+        shadowX -= GameServices().ScrollX;
+        shadowY -= GameServices().ScrollY;
     }
     if (drawingRounded_) {
         shadowX = RoundCoord(shadowX);

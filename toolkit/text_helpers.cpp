@@ -1,8 +1,8 @@
 #include "toolkit/text_helpers.h"
 
 #include "platform/render.h"
-#include "shell/globals.h"
 #include "toolkit/bitmap_font.h"
+#include "toolkit/globals.h"
 
 #include <cmath>
 

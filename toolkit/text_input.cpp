@@ -1,117 +1,26 @@
 #include "toolkit/text_input.h"
 
 #include "platform/render.h"
-#include "shell/globals.h"
 #include "toolkit/bitmap_font.h"
 #include "toolkit/button.h"
 #include "toolkit/color.h"
+#include "toolkit/globals.h"
+#include "toolkit/mouse_pointer.h"
 #include "toolkit/text_helpers.h"
 
 #include <algorithm>
 
-// ---- UTF-8 helpers ----
-
 namespace {
-constexpr char32_t Replacement = 0xFFFD;
-
-bool IsContinuation(unsigned char c) {
-    return (c & 0xC0) == 0x80;
-}
-
-// Decodes one code point starting at text[i]; advances i past it.
-char32_t DecodeOne(const std::string& text, size_t& i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    int extra = 0;
-    char32_t cp = 0;
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        cp = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        cp = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        cp = lead & 0x07;
-    } else {
-        ++i;
-        return Replacement;
-    }
-    ++i;
-    for (int k = 0; k < extra; ++k) {
-        if (i >= text.size() || !IsContinuation(static_cast<unsigned char>(text[i]))) {
-            return Replacement;
-        }
-        cp = (cp << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
-        ++i;
-    }
-    static constexpr char32_t minimum[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < minimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        return Replacement;
-    }
-    return cp;
-}
+using platform::utf8::IsContinuation;
 
 bool IsValidCodePoint(char32_t cp) {
-    return cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+    return platform::utf8::IsScalarValue(cp);
 }
 
 bool IsBlank(char32_t cp) {
     return cp == ' ' || cp == '\t' || cp == 0xA0 || cp == 0x3000;
 }
 } // namespace
-
-std::u32string Utf8ToCodePoints(const std::string& text) {
-    std::u32string out;
-    size_t i = 0;
-    while (i < text.size()) {
-        out.push_back(DecodeOne(text, i));
-    }
-    return out;
-}
-
-std::string CodePointToUtf8(char32_t cp) {
-    if (!IsValidCodePoint(cp)) {
-        cp = Replacement;
-    }
-    std::string out;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return out;
-}
-
-std::string CodePointsToUtf8(const std::u32string& codePoints) {
-    std::string out;
-    for (char32_t cp : codePoints) {
-        out += CodePointToUtf8(cp);
-    }
-    return out;
-}
-
-int Utf8Length(const std::string& text) {
-    int n = 0;
-    size_t i = 0;
-    while (i < text.size()) {
-        DecodeOne(text, i);
-        ++n;
-    }
-    return n;
-}
 
 char32_t UpperCodePoint(char32_t cp) {
     if (cp >= 'a' && cp <= 'z') {
@@ -159,19 +68,19 @@ void TTextInput::Init(std::shared_ptr<platform::ImageFont> font, const std::stri
 void TTextInput::Reset() {
     Active = 1;
     Done = 0;
-    Game.BlockKeys = 1; // typed letters such as "P" must not reach the framework keys
+    GameServices().BlockKeys = 1; // typed letters such as "P" must not reach the framework keys
     FlushKeys();
 }
 
 void TTextInput::Finish() {
     Active = 0;
     Done = 1;
-    Game.BlockKeys = 0;
+    GameServices().BlockKeys = 0;
     FlushKeysAndMouse();
 }
 
 void TTextInput::SetCursorFlashSpeed(int ms) {
-    CursorFlashSpeed = static_cast<int>(Game.CalcAnimLength(ms));
+    CursorFlashSpeed = static_cast<int>(GameServices().CalcAnimLength(ms));
     CursorFlashCounter = 0;
     CursorOn = 1;
 }
@@ -202,7 +111,7 @@ bool TTextInput::IsBanned(char32_t cp) const {
 }
 
 bool TTextInput::CanAppend(char32_t cp) const {
-    if (!IsValidCodePoint(cp) || cp == Replacement || IsBanned(cp)) {
+    if (!IsValidCodePoint(cp) || cp == platform::utf8::kReplacement || IsBanned(cp)) {
         return false;
     }
     if (NumbersOnly && !(cp >= '0' && cp <= '9')) {

@@ -9,7 +9,8 @@
 // when BannedChars omits them, a "." straight after a "." is refused (so ".." can never be
 // formed), and a text made of dots only is not accepted.
 
-#include "shell/game.h"
+#include "platform/utf8.h"
+#include "toolkit/game_services.h"
 
 #include <memory>
 #include <string>
@@ -22,11 +23,11 @@ class TColor;
 class TShadow;
 class TGameSound;
 
-// UTF-8 helpers over code points. Decoding never throws: a malformed sequence decodes as U+FFFD.
-std::u32string Utf8ToCodePoints(const std::string& text);
-std::string CodePointsToUtf8(const std::u32string& codePoints);
-std::string CodePointToUtf8(char32_t codePoint);
-int Utf8Length(const std::string& text);
+// The editor's UTF-8 helpers (platform/utf8.h), under the names its callers know.
+using platform::utf8::CodePointsToUtf8;
+using platform::utf8::CodePointToUtf8;
+using platform::utf8::Utf8Length;
+using platform::utf8::Utf8ToCodePoints;
 // Simple upper-casing of a single code point (ASCII and the Latin-1 letters).
 char32_t UpperCodePoint(char32_t codePoint);
 

@@ -6,14 +6,15 @@
 //              A#P#A          H 1, W 2, A 4, P 5, E 6, T 7, R 19, S 26 (Z would be 23)
 //              WHEAT
 
+#include "mode_solvers.h"
 #include "modes/game_mode_cipher.h"
 #include "modes/game_play.h"
-#include "modes/scripted_pointer.h"
 #include "modes/state.h"
 #include "puzzle/cipher_rules.h"
 #include "puzzle/grid_fixtures.h"
+#include "scripted_pointer.h"
 #include "shell/game.h"
-#include "shell/globals.h"
+#include "toolkit/globals.h"
 #include "toolkit/mouse_pointer.h"
 #include "toolkit/ql_mouse.h"
 #include "toolkit/toolkit_globals.h"

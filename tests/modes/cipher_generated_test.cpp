@@ -1,6 +1,7 @@
 // Cipher mode on puzzles the generator fills from a real layout and the shipped word list: the
 // given letters, restart and reshuffle, and the scripted solver.
 #include "engine/word_fill.h"
+#include "mode_solvers.h"
 #include "modes/game_mode_cipher.h"
 #include "modes/game_play.h"
 #include "modes/state.h"
@@ -8,9 +9,9 @@
 #include "puzzle/cipher_rules.h"
 #include "puzzle/crossword.h"
 #include "puzzle/generation_job.h"
-#include "shell/error_report.h"
 #include "shell/game.h"
-#include "shell/globals.h"
+#include "toolkit/error_report.h"
+#include "toolkit/globals.h"
 #include "toolkit/mouse_pointer.h"
 #include "toolkit/ql_mouse.h"
 #include "toolkit/toolkit_globals.h"

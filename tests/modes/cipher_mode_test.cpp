@@ -2,7 +2,7 @@
 // scripts.
 #include "cipher_fixture.h"
 
-#include "shell/random.h"
+#include "toolkit/random.h"
 
 namespace {
 

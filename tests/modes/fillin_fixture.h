@@ -10,6 +10,7 @@
 //   row 10  PLANT     a lone across word of STARE's length
 //   row 12  ..        two letter cells that form no word
 
+#include "mode_solvers.h"
 #include "modes/game_mode_fillin.h"
 #include "modes/game_play.h"
 #include "modes/state.h"

@@ -13,12 +13,12 @@
 #include "platform/render.h"
 #include "shell/game.h"
 #include "shell/game_text.h"
-#include "shell/globals.h"
 #include "shell/profile.h"
 #include "toolkit/button.h"
 #include "toolkit/dialog.h"
 #include "toolkit/dialog_factories.h"
 #include "toolkit/game_image.h"
+#include "toolkit/globals.h"
 #include "toolkit/mouse_pointer.h"
 #include "toolkit/toolkit_globals.h"
 

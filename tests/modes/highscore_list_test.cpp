@@ -1,7 +1,7 @@
 #include "modes/highscore_list.h"
-#include "shell/error_report.h"
 #include "shell/game.h"
 #include "shell/game_text.h"
+#include "toolkit/error_report.h"
 #include "toolkit/text_input.h"
 
 #include <gtest/gtest.h>

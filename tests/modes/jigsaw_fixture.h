@@ -6,14 +6,15 @@
 //              A#P#A               axbyc    c: a reversed C          x, y: one block each
 //              WHEAT               aabcc
 
+#include "mode_solvers.h"
 #include "modes/game_mode_jigsaw.h"
 #include "modes/game_play.h"
-#include "modes/scripted_pointer.h"
 #include "modes/state.h"
 #include "puzzle/grid_fixtures.h"
 #include "puzzle/jigsaw_rules.h"
+#include "scripted_pointer.h"
 #include "shell/game.h"
-#include "shell/globals.h"
+#include "toolkit/globals.h"
 #include "toolkit/mouse_pointer.h"
 #include "toolkit/ql_mouse.h"
 #include "toolkit/toolkit_globals.h"

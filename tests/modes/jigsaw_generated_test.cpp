@@ -2,6 +2,7 @@
 // a template of 3 x 3 boxes that covers exactly the layout's shape: the tray at the start, the
 // scripted solver, hints and restart.
 #include "engine/word_fill.h"
+#include "mode_solvers.h"
 #include "modes/game_mode_jigsaw.h"
 #include "modes/game_play.h"
 #include "modes/state.h"
@@ -9,9 +10,9 @@
 #include "puzzle/crossword.h"
 #include "puzzle/grid_fixtures.h"
 #include "puzzle/jigsaw_rules.h"
-#include "shell/error_report.h"
 #include "shell/game.h"
-#include "shell/globals.h"
+#include "toolkit/error_report.h"
+#include "toolkit/globals.h"
 #include "toolkit/mouse_pointer.h"
 #include "toolkit/ql_mouse.h"
 #include "toolkit/toolkit_globals.h"

@@ -1,7 +1,7 @@
 // The Jigsaw mode's own operations: finish test, hint, solving for scripts, saved games.
 #include "jigsaw_fixture.h"
 
-#include "shell/random.h"
+#include "toolkit/random.h"
 
 #include <fstream>
 

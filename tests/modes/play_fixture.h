@@ -9,9 +9,9 @@
 #include "modes/state.h"
 #include "platform/clock.h"
 #include "puzzle/crossword.h"
-#include "shell/error_report.h"
 #include "shell/game.h"
-#include "shell/globals.h"
+#include "toolkit/error_report.h"
+#include "toolkit/globals.h"
 
 #include <gtest/gtest.h>
 

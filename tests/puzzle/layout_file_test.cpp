@@ -1,6 +1,6 @@
 #include "grid_fixtures.h"
 #include "puzzle/layout_file.h"
-#include "shell/error_report.h"
+#include "toolkit/error_report.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 // key state, and folders of layout files.
 
 #include "shell/game.h"
-#include "shell/globals.h"
 #include "shell/profile.h"
 #include "toolkit/button.h"
 #include "toolkit/game_image.h"
+#include "toolkit/globals.h"
 #include "toolkit/mouse_pointer.h"
 #include "toolkit/ql_mouse.h"
 #include "toolkit/toolkit_globals.h"

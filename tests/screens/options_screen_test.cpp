@@ -8,9 +8,9 @@
 #include "shell/game.h"
 #include "shell/game_settings.h"
 #include "shell/game_text.h"
-#include "shell/globals.h"
 #include "shell/ini_file.h"
 #include "toolkit/game_image.h"
+#include "toolkit/globals.h"
 #include "toolkit/toolkit_globals.h"
 
 #include <gtest/gtest.h>

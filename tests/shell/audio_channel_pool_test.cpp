@@ -1,6 +1,6 @@
 #include "audio_test_support.h"
 
-#include "shell/game_sound.h"
+#include "toolkit/game_sound.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "audio_test_support.h"
 
-#include "shell/game_sound.h"
 #include "shell/music_rotation.h"
+#include "toolkit/game_sound.h"
 
 #include <chrono>
 #include <thread>

@@ -1,8 +1,8 @@
 #include "audio_test_support.h"
 
 #include "shell/ambient_sounds.h"
-#include "shell/audio_loading.h"
-#include "shell/game_sound.h"
+#include "toolkit/audio_loading.h"
+#include "toolkit/game_sound.h"
 
 #include <fstream>
 #include <functional>

@@ -3,11 +3,11 @@
 // generated tones, the settings file there too, and errors raised instead of ending the process.
 
 #include "platform/audio.h"
-#include "shell/channel_array.h"
-#include "shell/error_report.h"
 #include "shell/game.h"
 #include "shell/ini_file.h"
-#include "shell/sound_bank.h"
+#include "toolkit/channel_array.h"
+#include "toolkit/error_report.h"
+#include "toolkit/sound_bank.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "shell/error_report.h"
-#include "shell/globals.h"
+#include "toolkit/error_report.h"
+#include "toolkit/globals.h"
 
 #include <gtest/gtest.h>
 

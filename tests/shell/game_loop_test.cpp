@@ -2,10 +2,10 @@
 // window.
 
 #include "platform/clock.h"
-#include "shell/error_report.h"
 #include "shell/game.h"
 #include "shell/pause_claim.h"
 #include "shell/screen.h"
+#include "toolkit/error_report.h"
 #include "toolkit/mouse_pointer.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "game_text_keys.h"
-#include "shell/error_report.h"
 #include "shell/game.h"
 #include "shell/game_text.h"
 #include "shell/pak_file.h"
+#include "toolkit/error_report.h"
 
 #include <gtest/gtest.h>
 

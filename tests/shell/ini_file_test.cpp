@@ -1,7 +1,7 @@
-#include "shell/error_report.h"
 #include "shell/game_settings.h"
-#include "shell/globals.h"
 #include "shell/ini_file.h"
+#include "toolkit/error_report.h"
+#include "toolkit/globals.h"
 
 #include <gtest/gtest.h>
 

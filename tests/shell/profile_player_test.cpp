@@ -1,11 +1,11 @@
 // Players as marker files in the profiles folder: creating, listing, choosing and deleting them,
 // and keeping every file they name inside that folder.
-#include "shell/error_report.h"
 #include "shell/game.h"
 #include "shell/game_settings.h"
 #include "shell/game_text.h"
 #include "shell/ini_file.h"
 #include "shell/profile.h"
+#include "toolkit/error_report.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "framework_settings_keys.h"
 #include "screens/title_screen.h"
-#include "shell/error_report.h"
 #include "shell/game.h"
 #include "shell/game_settings.h"
 #include "shell/ini_file.h"
+#include "toolkit/error_report.h"
 
 #include <gtest/gtest.h>
 

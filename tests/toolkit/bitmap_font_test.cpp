@@ -1,7 +1,7 @@
 #include "platform/pixmap.h"
 #include "platform/render.h"
-#include "shell/error_report.h"
 #include "toolkit/bitmap_font.h"
+#include "toolkit/error_report.h"
 #include "toolkit_fixtures.h"
 
 #include <filesystem>

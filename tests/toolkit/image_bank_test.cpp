@@ -1,6 +1,6 @@
 #include "platform/pixmap.h"
 #include "platform/render.h"
-#include "shell/error_report.h"
+#include "toolkit/error_report.h"
 #include "toolkit/game_image.h"
 #include "toolkit_fixtures.h"
 

@@ -2,7 +2,7 @@
 // Shared set-up for the toolkit tests: 5 ms logic ticks at normal speed, whole ticks.
 
 #include "shell/game.h"
-#include "shell/globals.h"
+#include "toolkit/globals.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "platform/pixmap.h"
 #include "shell/game.h"
-#include "shell/globals.h"
+#include "toolkit/globals.h"
 #include "toolkit/mouse_pointer.h"
 
 #include <cstdlib>

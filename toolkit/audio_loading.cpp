@@ -1,8 +1,8 @@
-#include "shell/audio_loading.h"
+#include "toolkit/audio_loading.h"
 
 #include "platform/audio.h"
-#include "shell/error_report.h"
-#include "shell/sound_bank.h"
+#include "toolkit/error_report.h"
+#include "toolkit/sound_bank.h"
 
 std::shared_ptr<platform::AudioSample> LoadSoundChecked(const std::string& path, int flags) {
     auto sample = platform::LoadSound(path, flags);

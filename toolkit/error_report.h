@@ -21,12 +21,12 @@ public:
 extern int InGameMessages;  // 1 until the main body switches to raising errors
 extern int ErrorLogEnabled; // early-mode messages also go to the error log
 extern std::string ErrorLogFolder;
+extern int InitStage; // last start-up stage reached; prefixed to fatal error reports
 
 int ShowError(const std::string& message, int fatal);
 std::string ErrorReportText(const std::exception& error); // the text with the stage prefix
 void ReportError(const std::exception& error);
 void ErrorLog(const std::string& text);
-void ShowMessageBox(const std::string& message, int width, int height);
 
 // The whole file, or a fatal error "Error loading file " + path.
 std::vector<uint8_t> ReadStreamChecked(const std::string& path);

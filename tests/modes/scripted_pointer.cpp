@@ -1,7 +1,7 @@
-#include "modes/scripted_pointer.h"
+#include "scripted_pointer.h"
 
 #include "shell/game.h"
-#include "shell/globals.h"
+#include "toolkit/globals.h"
 #include "toolkit/mouse_pointer.h"
 #include "toolkit/ql_mouse.h"
 #include "toolkit/toolkit_globals.h"

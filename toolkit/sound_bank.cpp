@@ -1,7 +1,7 @@
-#include "shell/sound_bank.h"
+#include "toolkit/sound_bank.h"
 
-#include "shell/error_report.h"
-#include "shell/game_sound.h"
+#include "toolkit/error_report.h"
+#include "toolkit/game_sound.h"
 
 std::shared_ptr<TSoundBank> SoundBank = std::make_shared<TSoundBank>();
 std::shared_ptr<TSoundBank> MusicBank = std::make_shared<TSoundBank>();

@@ -1,4 +1,4 @@
-#include "shell/random.h"
+#include "toolkit/random.h"
 
 #include <random>
 

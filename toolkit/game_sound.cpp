@@ -1,7 +1,7 @@
-#include "shell/game_sound.h"
+#include "toolkit/game_sound.h"
 
-#include "shell/audio_loading.h"
-#include "shell/game.h"
+#include "toolkit/audio_loading.h"
+#include "toolkit/game_services.h"
 
 #include <cctype>
 
@@ -34,5 +34,5 @@ void TGameSound::Load(const std::string& path, int flags) {
 }
 
 void TGameSound::PlayInChannel(std::shared_ptr<platform::AudioChannel>& channel, float pan) {
-    Game.GameSoundPlay(channel, shared_from_this(), pan);
+    GameServices().GameSoundPlay(channel, shared_from_this(), pan);
 }

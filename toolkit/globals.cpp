@@ -1,11 +1,7 @@
-#include "shell/globals.h"
-
-#include "shell/game.h"
-#include "toolkit/mouse_pointer.h"
+#include "toolkit/globals.h"
 
 float Delta = 0;
 int FlipSync = 1;
-int InitStage = 0;
 int StartTime = 0;
 std::array<int, 256> KeyHits{};
 std::array<int, 256> KeysDown{};
@@ -67,11 +63,4 @@ void FlushKeys() {
     KeyHits.fill(0);
     KeysDown.fill(0);
     CharQueue.Clear();
-}
-
-void FlushKeysAndMouse() {
-    FlushKeys();
-    if (Game.Mouse) {
-        Game.Mouse->ClearButtons();
-    }
 }

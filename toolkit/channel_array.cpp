@@ -1,8 +1,8 @@
-#include "shell/channel_array.h"
+#include "toolkit/channel_array.h"
 
 #include "platform/audio.h"
-#include "shell/game.h"
-#include "shell/game_sound.h"
+#include "toolkit/game_services.h"
+#include "toolkit/game_sound.h"
 
 #include <algorithm>
 
@@ -92,7 +92,7 @@ float TChannelArray::BalanceVolumes(int extra) {
 }
 
 void TChannelArray::SetVolume(float v) {
-    const float sound = static_cast<float>(Game.SoundVolume) / 100.0f;
+    const float sound = static_cast<float>(GameServices().SoundVolume) / 100.0f;
     for (const Entry& entry : Entries) {
         if (entry->Channel)
             entry->Channel->SetVolume(entry->OriginalVolume * v * sound);

@@ -1,16 +1,15 @@
 #pragma once
 // Process-wide values that nearly every part of the game reads.
 
+#include "toolkit/screen_size.h"
+
 #include <array>
 #include <cstdint>
 
-constexpr int ScreenWidth = 1024;
-constexpr int ScreenHeight = 768;
 constexpr int FadeTime = 500; // default screen fade length in milliseconds
 
 extern float Delta;   // length of the current logic tick in ticks (1, or less for the last one)
 extern int FlipSync;  // sync argument of the per-frame flip
-extern int InitStage; // last start-up stage reached; prefixed to fatal error reports
 extern int StartTime; // milliseconds timer when the main body started
 
 // Keyboard state filled from window events, indexed by virtual-key code.
@@ -34,7 +33,6 @@ int GameKeyDown(int key);
 int GameGetChar();
 int FirstKeyHit();
 void FlushKeys();
-void FlushKeysAndMouse();
 
 // Virtual-key codes used by name in the game.
 namespace VK {
