@@ -19,6 +19,11 @@ constexpr std::uint32_t kAllLetters = (std::uint32_t{1} << 26) - 1;
 // Candidates of a run ranked by how many crossing words they leave; the rest keep the word
 // order (most common tier first, shuffled inside a tier).
 constexpr int kRankedCandidates = 100;
+// A board that has needed this many fresh starts in one call is tight for the common words:
+// from then on the first kRankedWhenStuck candidates are ranked by what they leave the crossings
+// alone, whatever their tier (the easy boards of the game are filled long before).
+constexpr int kTierRestarts = 3;
+constexpr int kRankedWhenStuck = 1000;
 constexpr size_t kExcludeScanLimit = 64;
 
 std::uint32_t Bit(char c) {
@@ -371,11 +376,14 @@ bool ArcSearch::Assign(int r, const char* word) {
 }
 
 // The first words of the domain ranked by tier, then by the product of the crossing runs'
-// counts of their letters (the word that leaves the crossings most words first).
+// counts of their letters (the word that leaves the crossings most words first); by that product
+// alone once the call has started afresh kTierRestarts times.
 Words ArcSearch::Ordered(int r) const {
     const Run& run = runs_[static_cast<size_t>(r)];
     Words words = *run.domain;
-    const int ranked = std::min(static_cast<int>(words.size()), kRankedCandidates);
+    const bool byTier = fill_.stats.restarts < kTierRestarts;
+    const int ranked =
+        std::min(static_cast<int>(words.size()), byTier ? kRankedCandidates : kRankedWhenStuck);
     if (ranked < 2) {
         return words;
     }
@@ -407,7 +415,7 @@ Words ArcSearch::Ordered(int r) const {
             score +=
                 std::log(counts[static_cast<size_t>(i)][static_cast<size_t>(word[i] - 'a')] + 1.0f);
         }
-        top[static_cast<size_t>(k)] = {WordTier(word), score, word};
+        top[static_cast<size_t>(k)] = {byTier ? WordTier(word) : 1, score, word};
     }
     std::stable_sort(top.begin(), top.end(), [](const Ranked& a, const Ranked& b) {
         return a.tier != b.tier ? a.tier < b.tier : a.score > b.score;
