@@ -7,6 +7,8 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/arc_search.h"
 #include "engine/dictionary.h"
@@ -743,6 +745,25 @@ std::uint64_t Luby(std::uint64_t i) {
     }
 }
 
+// The runs of the board read last that were in the most dead ends of the call: where a board
+// that cannot be filled is tight.
+void PrintHardestRuns() {
+    const auto& weights = CurrentFill().search.conflictWeight;
+    std::vector<std::pair<std::uint32_t, SlotRef>> runs;
+    for (const SlotRef& slot : TheBoard().openableSlots) {
+        runs.emplace_back(weights[slot.dir][slot.x][slot.y], slot);
+    }
+    std::stable_sort(runs.begin(), runs.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    FillErr("Debug: dead ends per run:");
+    for (size_t i = 0; i < runs.size() && i < 10; ++i) {
+        const SlotRef& slot = runs[i].second;
+        FillErr(" %d,%d %s %u;", slot.x, slot.y, slot.dir == kAcross ? "across" : "down",
+                runs[i].first);
+    }
+    FillErr("\n");
+}
+
 enum class AttemptEnd { Filled, Failed, Unreadable };
 
 // One attempt with its own deadline: solves from a fresh read and shuffle, starting afresh each
@@ -827,6 +848,9 @@ int GenerateFill(const char* layoutPath, char* board, unsigned int seed,
     }
     fill.cancel = nullptr;
     fill.stepBudget = UINT64_MAX;
+    if (!filled && Engine().settings.debug) {
+        PrintHardestRuns();
+    }
     if (filled) {
         made.width = fill.board.width;
         made.height = fill.board.height;
