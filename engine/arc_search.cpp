@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/board_filler.h"
@@ -97,7 +98,10 @@ private:
     Words Ordered(int r) const;
     ArcOutcome Search();
     bool MustStop();
-    bool IsUsed(const char* word) const;
+    // Whether the word is already on the board, where run r may not repeat it.
+    bool IsUsed(const char* word, int r) const;
+    // The two runs cross at the same place of both (a word square's mirror pair).
+    bool Mirrored(int a, int b) const;
     std::uint32_t& Weight(int r) {
         const SlotRef& s = runs_[static_cast<size_t>(r)].ref;
         return fill_.search.conflictWeight[s.dir][s.x][s.y];
@@ -115,7 +119,7 @@ private:
     std::vector<char> queued_;
     std::vector<RunSave> runTrail_;
     std::vector<CellSave> cellTrail_;
-    std::vector<const char*> used_;
+    std::vector<std::pair<const char*, int>> used_; // words on the board and their runs
     int cellIndex_[kBoardSize][kBoardSize] = {};
 };
 
@@ -303,7 +307,7 @@ bool ArcSearch::Prepare() {
                     run.domain = std::make_shared<Words>(Words{(*given)[0]});
                     run.assigned = length >= 3;
                     if (run.assigned) {
-                        used_.push_back((*given)[0]);
+                        used_.emplace_back((*given)[0], static_cast<int>(runs_.size()));
                     }
                     for (int i = 0; i < length; ++i) {
                         run.support[i] = Bit((*given)[0][i]);
@@ -426,8 +430,30 @@ Words ArcSearch::Ordered(int r) const {
     return words;
 }
 
-bool ArcSearch::IsUsed(const char* word) const {
-    return std::find(used_.begin(), used_.end(), word) != used_.end();
+bool ArcSearch::Mirrored(int a, int b) const {
+    const Run& first = runs_[static_cast<size_t>(a)];
+    const Run& second = runs_[static_cast<size_t>(b)];
+    if (first.ref.dir == second.ref.dir) {
+        return false;
+    }
+    for (int i = 0; i < first.length; ++i) {
+        const Cell& cell = cells_[static_cast<size_t>(first.cells[i])];
+        if (cell.run[second.ref.dir] == b) {
+            return cell.position[second.ref.dir] == i;
+        }
+    }
+    return false;
+}
+
+// A word comes up once on a board, except that a run may mirror the run it crosses at the same
+// place of both (a symmetric word square reads the same across and down).
+bool ArcSearch::IsUsed(const char* word, int r) const {
+    for (const auto& [used, run] : used_) {
+        if (used == word && !Mirrored(run, r)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool ArcSearch::MustStop() {
@@ -448,7 +474,7 @@ ArcOutcome ArcSearch::Search() {
             return ArcOutcome::Stopped;
         }
         ++fill_.steps;
-        if (IsUsed(word)) {
+        if (IsUsed(word, r)) {
             continue;
         }
         const Mark before = Here();
@@ -457,7 +483,7 @@ ArcOutcome ArcSearch::Search() {
         }
         const int failed = Propagate();
         if (failed < 0) {
-            used_.push_back(word);
+            used_.emplace_back(word, r);
             const ArcOutcome below = Search();
             if (below != ArcOutcome::Exhausted) {
                 return below;
