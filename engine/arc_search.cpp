@@ -119,6 +119,9 @@ private:
     std::vector<char> queued_;
     std::vector<RunSave> runTrail_;
     std::vector<CellSave> cellTrail_;
+    // The run whose words all failed last: filled first once the search has stepped back, so
+    // the search goes back to where the board is stuck instead of wandering elsewhere.
+    int lastConflict_ = -1;
     std::vector<std::pair<const char*, int>> used_; // words on the board and their runs
     int cellIndex_[kBoardSize][kBoardSize] = {};
 };
@@ -335,6 +338,9 @@ bool ArcSearch::Prepare() {
 }
 
 int ArcSearch::ChooseRun() const {
+    if (lastConflict_ >= 0 && !runs_[static_cast<size_t>(lastConflict_)].assigned) {
+        return lastConflict_;
+    }
     int best = -1;
     std::uint64_t bestSize = 0;
     std::uint64_t bestWeight = 1;
@@ -484,6 +490,9 @@ ArcOutcome ArcSearch::Search() {
         const int failed = Propagate();
         if (failed < 0) {
             used_.emplace_back(word, r);
+            if (lastConflict_ == r) {
+                lastConflict_ = -1;
+            }
             const ArcOutcome below = Search();
             if (below != ArcOutcome::Exhausted) {
                 return below;
@@ -502,9 +511,11 @@ ArcOutcome ArcSearch::Search() {
         }
         if (!Revise(r, word, false) || Propagate() >= 0) {
             ++Weight(r);
+            lastConflict_ = r;
             return ArcOutcome::Exhausted;
         }
     }
+    lastConflict_ = r;
     return ArcOutcome::Exhausted;
 }
 
