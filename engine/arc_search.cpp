@@ -97,6 +97,12 @@ private:
     bool Assign(int r, const char* word);
     Words Ordered(int r) const;
     ArcOutcome Search();
+    // Makes the solve's copy of the words of the length (once per solve).
+    void LoadLength(int length);
+    // The copy of a dictionary word, or null when the list lacks it.
+    const char* LocalCopy(const char* word, int length) const;
+    // The dictionary word of a copy.
+    const char* Original(const char* word, int length) const;
     bool MustStop();
     // Whether the word is already on the board, where run r may not repeat it.
     bool IsUsed(const char* word, int r) const;
@@ -123,6 +129,13 @@ private:
     // the search goes back to where the board is stuck instead of wandering elsewhere.
     int lastConflict_ = -1;
     std::vector<std::pair<const char*, int>> used_; // words on the board and their runs
+    // Per length, the solve's words: the dictionary list (in the solve's order), a copy of its
+    // letters laid out in that order (the candidate lists point into it, so scanning them reads
+    // memory in order), the copy's words and the letters they have at each position.
+    std::array<WordListRef, kMaxWordLength + 1> lists_;
+    std::array<std::vector<char>, kMaxWordLength + 1> text_;
+    std::array<WordsRef, kMaxWordLength + 1> full_;
+    std::array<std::array<std::uint32_t, kMaxWordLength>, kMaxWordLength + 1> fullSupport_{};
     int cellIndex_[kBoardSize][kBoardSize] = {};
 };
 
@@ -251,25 +264,49 @@ int ArcSearch::Propagate() {
     return failed;
 }
 
+void ArcSearch::LoadLength(int length) {
+    const auto n = static_cast<size_t>(length);
+    if (full_[n]) {
+        return;
+    }
+    lists_[n] = DictionaryList(length);
+    const int count = WordCount(lists_[n]);
+    std::vector<char>& text = text_[n];
+    text.assign(static_cast<size_t>(count) * (n + 1), '\0');
+    auto words = std::make_shared<Words>();
+    words->reserve(static_cast<size_t>(count));
+    std::uint32_t support[kMaxWordLength] = {};
+    for (int i = 0; i < count; ++i) {
+        char* copy = text.data() + static_cast<size_t>(i) * (n + 1);
+        std::copy((*lists_[n])[i], (*lists_[n])[i] + length, copy);
+        words->push_back(copy);
+        for (int p = 0; p < length; ++p) {
+            support[p] |= Bit(copy[p]);
+        }
+    }
+    std::copy(support, support + kMaxWordLength, fullSupport_[n].begin());
+    full_[n] = std::move(words);
+}
+
+const char* ArcSearch::LocalCopy(const char* word, int length) const {
+    const auto n = static_cast<size_t>(length);
+    for (int i = 0; i < WordCount(lists_[n]); ++i) {
+        if ((*lists_[n])[i] == word) {
+            return (*full_[n])[static_cast<size_t>(i)];
+        }
+    }
+    return nullptr;
+}
+
+const char* ArcSearch::Original(const char* word, int length) const {
+    const auto n = static_cast<size_t>(length);
+    const auto i = static_cast<size_t>(word - text_[n].data()) / (n + 1);
+    return (*lists_[n])[static_cast<int>(i)];
+}
+
 bool ArcSearch::Prepare() {
     runs_.clear();
     cells_.clear();
-    // One shared copy of each length list in this solve's order.
-    std::array<WordsRef, kMaxWordLength + 1> full;
-    std::array<std::array<std::uint32_t, kMaxWordLength>, kMaxWordLength + 1> fullSupport{};
-    for (int n = 1; n <= kMaxWordLength; ++n) {
-        const WordListRef& list = DictionaryList(n);
-        auto words = std::make_shared<Words>();
-        for (int i = 0; i < WordCount(list); ++i) {
-            words->push_back((*list)[i]);
-        }
-        for (const char* word : *words) {
-            for (int p = 0; p < n; ++p) {
-                fullSupport[static_cast<size_t>(n)][static_cast<size_t>(p)] |= Bit(word[p]);
-            }
-        }
-        full[static_cast<size_t>(n)] = std::move(words);
-    }
     for (int y = 0; y < board_.height; ++y) {
         for (int x = 0; x < board_.width; ++x) {
             cellIndex_[x][y] = -1;
@@ -305,20 +342,24 @@ bool ArcSearch::Prepare() {
                     cell.position[dir] = i;
                     complete = complete && cell.letters != kAllLetters;
                 }
+                LoadLength(length);
                 const WordListRef& given = SlotList(run.ref);
-                if (complete && given && given->fixed && given->count > 0) {
-                    run.domain = std::make_shared<Words>(Words{(*given)[0]});
+                const char* fixed = complete && given && given->fixed && given->count > 0
+                                        ? LocalCopy((*given)[0], length)
+                                        : nullptr;
+                if (fixed) {
+                    run.domain = std::make_shared<Words>(Words{fixed});
                     run.assigned = length >= 3;
                     if (run.assigned) {
-                        used_.emplace_back((*given)[0], static_cast<int>(runs_.size()));
+                        used_.emplace_back(fixed, static_cast<int>(runs_.size()));
                     }
                     for (int i = 0; i < length; ++i) {
-                        run.support[i] = Bit((*given)[0][i]);
+                        run.support[i] = Bit(fixed[i]);
                     }
                 } else {
-                    run.domain = full[static_cast<size_t>(length)];
-                    std::copy(fullSupport[static_cast<size_t>(length)].begin(),
-                              fullSupport[static_cast<size_t>(length)].begin() + length,
+                    const auto n = static_cast<size_t>(length);
+                    run.domain = full_[n];
+                    std::copy(fullSupport_[n].begin(), fullSupport_[n].begin() + length,
                               run.support);
                     run.open = length >= 3 && !complete;
                     run.assigned = length >= 3 && complete;
@@ -425,7 +466,8 @@ Words ArcSearch::Ordered(int r) const {
             score +=
                 std::log(counts[static_cast<size_t>(i)][static_cast<size_t>(word[i] - 'a')] + 1.0f);
         }
-        top[static_cast<size_t>(k)] = {byTier ? WordTier(word) : 1, score, word};
+        top[static_cast<size_t>(k)] = {byTier ? WordTier(Original(word, run.length)) : 1, score,
+                                       word};
     }
     std::stable_sort(top.begin(), top.end(), [](const Ranked& a, const Ranked& b) {
         return a.tier != b.tier ? a.tier < b.tier : a.score > b.score;
