@@ -7,13 +7,14 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "engine/arc_search.h"
 #include "engine/dictionary.h"
 
 namespace {
 
-constexpr int kFirstBeamWidth = 20;
-constexpr int kBeamStep = 5;
 constexpr int kReadBuffer = 512; // rows longer than 511 characters are read in pieces
 
 Board& TheBoard() {
@@ -474,28 +475,6 @@ SlotRef MostConstrainedToLevel(int level) {
     return queue[static_cast<size_t>(level)];
 }
 
-bool FillFromSlot(const SlotRef& slot) {
-    SearchState& search = Search();
-    // The queue is only needed when the quick fill fails, and a failed quick fill leaves the
-    // board as it found it, so building it afterwards gives the same queue.
-    if (QuickFill(slot)) {
-        return true;
-    }
-    BuildRepairQueue(slot);
-    search.beamWidth = kFirstBeamWidth;
-    for (;;) {
-        search.largestList = 0;
-        search.used.clear();
-        if (RepairSearch(search.queueCount - 1, true)) {
-            return true;
-        }
-        if (search.largestList <= search.beamWidth || MustStop()) {
-            return false;
-        }
-        search.beamWidth = std::min(search.beamWidth + kBeamStep, search.largestList);
-    }
-}
-
 } // namespace
 
 int SlotLength(const SlotRef& slot) {
@@ -719,6 +698,7 @@ void ResetFillEngine() {
     fill.cancel = nullptr;
     fill.stepBudget = UINT64_MAX;
     fill.search.used.clear();
+    std::memset(fill.search.conflictWeight, 0, sizeof fill.search.conflictWeight);
     ClearQueue();
     ForgetWeights();
 }
@@ -738,23 +718,16 @@ int SolveWithin(std::int64_t deadlineMs, std::uint64_t stepBudget) {
     ForgetWeights();
     fill.solving = true;
     int solved = 0;
-    for (;;) {
-        std::optional<SlotRef> slot = ChooseSlot();
-        if (!slot) {
-            RestoreEmptiedCells();
-            solved = 1;
-            break;
-        }
-        if (Cancelled() || !FillFromSlot(*slot)) {
-            break;
-        }
+    if (ArcSearchSolve() == ArcOutcome::Filled) {
+        RestoreEmptiedCells();
+        solved = 1;
     }
     fill.solving = false;
     return solved;
 }
 
-// Words tried before the first fresh start of an attempt; about 10 ms of search.
-constexpr std::uint64_t kRestartBaseSteps = 4000;
+// Words tried before the first fresh start of an attempt; about 10-30 ms of search.
+constexpr std::uint64_t kRestartBaseSteps = 1000;
 
 // The restart schedule 1, 1, 2, 1, 1, 2, 4, 1, 1, 2, ... (index from 1): short runs often, long
 // ones now and then, so a stuck search is left early but a board that needs a long search still
@@ -770,6 +743,25 @@ std::uint64_t Luby(std::uint64_t i) {
         }
         i -= (std::uint64_t{1} << (k - 1)) - 1;
     }
+}
+
+// The runs of the board read last that were in the most dead ends of the call: where a board
+// that cannot be filled is tight.
+void PrintHardestRuns() {
+    const auto& weights = CurrentFill().search.conflictWeight;
+    std::vector<std::pair<std::uint32_t, SlotRef>> runs;
+    for (const SlotRef& slot : TheBoard().openableSlots) {
+        runs.emplace_back(weights[slot.dir][slot.x][slot.y], slot);
+    }
+    std::stable_sort(runs.begin(), runs.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    FillErr("Debug: dead ends per run:");
+    for (size_t i = 0; i < runs.size() && i < 10; ++i) {
+        const SlotRef& slot = runs[i].second;
+        FillErr(" %d,%d %s %u;", slot.x, slot.y, slot.dir == kAcross ? "across" : "down",
+                runs[i].first);
+    }
+    FillErr("\n");
 }
 
 enum class AttemptEnd { Filled, Failed, Unreadable };
@@ -832,6 +824,8 @@ int GenerateFill(const char* layoutPath, char* board, unsigned int seed,
     FillContext& fill = CurrentFill();
     fill.seed = seed;
     fill.cancel = cancel;
+    std::memset(fill.search.conflictWeight, 0, sizeof fill.search.conflictWeight);
+    fill.stats.restarts = 0;
     FillStats made;
     bool filled = false;
     int attempts = 1 + std::max(0, Engine().settings.retryCount);
@@ -854,6 +848,9 @@ int GenerateFill(const char* layoutPath, char* board, unsigned int seed,
     }
     fill.cancel = nullptr;
     fill.stepBudget = UINT64_MAX;
+    if (!filled && Engine().settings.debug) {
+        PrintHardestRuns();
+    }
     if (filled) {
         made.width = fill.board.width;
         made.height = fill.board.height;

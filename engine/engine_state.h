@@ -109,6 +109,9 @@ struct SearchState {
     std::int16_t letterTable[kMaxWordLength][26] = {};
     SlotWeight weights[2][kBoardSize][kBoardSize];
     bool queued[2][kBoardSize][kBoardSize] = {}; // [dir][x][y] the slot is in the queue
+    // [dir][x][y] the dead ends the run has been in during the running call; the search fills
+    // runs with many first, and keeps them across the call's fresh starts.
+    std::uint32_t conflictWeight[2][kBoardSize][kBoardSize] = {};
 };
 
 // What one GenerateFill call did, for the command-line tools.

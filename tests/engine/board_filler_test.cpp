@@ -6,6 +6,7 @@
 #include <random>
 #include <set>
 
+#include "engine/arc_search.h"
 #include "engine_test_support.h"
 
 namespace {
@@ -231,6 +232,39 @@ TEST_F(FillerTest, ChoosesTheOpenSlotWithFewestFittingWords) {
     slot = ChooseSlot();
     ASSERT_TRUE(slot);
     EXPECT_EQ(*slot, (SlotRef{0, 0, kAcross})); // equal weights: the first visited
+}
+
+// The solve's search counts a run's candidates after the crossings have narrowed them, not in the
+// whole dictionary, and divides by the dead ends the run has been in during the call. Here every
+// run is "???" (seven words each), but the down run must end in a letter an across word starts
+// with: bba and bxa are left to it, three words to each across run.
+TEST_F(FillerTest, SearchFillsTheRunWithFewestCandidatesPerConflictFirst) {
+    std::vector<std::string> words = Letters();
+    for (const char* word : {"abc", "abd", "abe", "bba", "bxa", "bcd", "xxq"}) {
+        words.push_back(word);
+    }
+    LoadWords(words);
+    std::string path = Layout({"   ", " ##", "   "});
+    const SlotRef bottom{0, 2, kAcross};
+    struct Case {
+        std::uint32_t bottomConflicts;
+        SlotRef expected;
+    };
+    for (const Case& c : {Case{0, SlotRef{0, 0, kDown}}, Case{5, bottom}}) {
+        SCOPED_TRACE(c.bottomConflicts);
+        ASSERT_EQ(ReadBoard(path.c_str()), 1);
+        std::memset(CurrentFill().search.conflictWeight, 0,
+                    sizeof CurrentFill().search.conflictWeight);
+        CurrentFill().search.conflictWeight[bottom.dir][bottom.x][bottom.y] = c.bottomConflicts;
+        std::optional<SlotRef> slot = ArcFirstChoice(); // 2 / 1 beside 3 / 6 for the bottom run
+        ASSERT_TRUE(slot);
+        EXPECT_EQ(*slot, c.expected);
+    }
+    std::vector<std::string> rows = Fill(path, 3, 3, 2);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0][0], 'B');
+    EXPECT_EQ(rows[2][0], 'A');
+    EXPECT_TRUE(RunsAreWords(rows));
 }
 
 TEST_F(FillerTest, PlaceWordChecksCrossingsAndLearnsDeadLetters) {
