@@ -432,7 +432,7 @@ bool ArcSearch::Assign(int r, const char* word) {
 Words ArcSearch::Ordered(int r) const {
     const Run& run = runs_[static_cast<size_t>(r)];
     Words words = *run.domain;
-    const bool byTier = fill_.stats.restarts < kTierRestarts;
+    const bool byTier = fill_.consistentRestarts < kTierRestarts;
     const int ranked =
         std::min(static_cast<int>(words.size()), byTier ? kRankedCandidates : kRankedWhenStuck);
     if (ranked < 2) {

@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr int kFirstBeamWidth = 20;
+constexpr int kBeamStep = 5;
 constexpr int kReadBuffer = 512; // rows longer than 511 characters are read in pieces
 
 Board& TheBoard() {
@@ -475,6 +477,28 @@ SlotRef MostConstrainedToLevel(int level) {
     return queue[static_cast<size_t>(level)];
 }
 
+bool FillFromSlot(const SlotRef& slot) {
+    SearchState& search = Search();
+    // The queue is only needed when the quick fill fails, and a failed quick fill leaves the
+    // board as it found it, so building it afterwards gives the same queue.
+    if (QuickFill(slot)) {
+        return true;
+    }
+    BuildRepairQueue(slot);
+    search.beamWidth = kFirstBeamWidth;
+    for (;;) {
+        search.largestList = 0;
+        search.used.clear();
+        if (RepairSearch(search.queueCount - 1, true)) {
+            return true;
+        }
+        if (search.largestList <= search.beamWidth || MustStop()) {
+            return false;
+        }
+        search.beamWidth = std::min(search.beamWidth + kBeamStep, search.largestList);
+    }
+}
+
 } // namespace
 
 int SlotLength(const SlotRef& slot) {
@@ -705,9 +729,27 @@ void ResetFillEngine() {
 
 namespace {
 
+// Which search a solve runs. The listed search (quick fill, then the widening repair search) is
+// the engine's own and fills nearly every board on its first short run. A board it has failed on
+// a few times is a tight one, and the consistent search (letter sets per cell, conflict-guided
+// run order) is far better at those, so the later runs of a call use it.
+enum class SearchKind { Listed, Consistent };
+
+bool ListedSolve() {
+    for (;;) {
+        std::optional<SlotRef> slot = ChooseSlot();
+        if (!slot) {
+            return true;
+        }
+        if (Cancelled() || !FillFromSlot(*slot)) {
+            return false;
+        }
+    }
+}
+
 // One solve of the board read last, within the attempt's deadline and the given number of words
 // tried.
-int SolveWithin(std::int64_t deadlineMs, std::uint64_t stepBudget) {
+int SolveWithin(std::int64_t deadlineMs, std::uint64_t stepBudget, SearchKind kind) {
     FillContext& fill = CurrentFill();
     StartStream();
     ShuffleWordLists();
@@ -718,7 +760,9 @@ int SolveWithin(std::int64_t deadlineMs, std::uint64_t stepBudget) {
     ForgetWeights();
     fill.solving = true;
     int solved = 0;
-    if (ArcSearchSolve() == ArcOutcome::Filled) {
+    bool filled =
+        kind == SearchKind::Listed ? ListedSolve() : ArcSearchSolve() == ArcOutcome::Filled;
+    if (filled) {
         RestoreEmptiedCells();
         solved = 1;
     }
@@ -726,8 +770,12 @@ int SolveWithin(std::int64_t deadlineMs, std::uint64_t stepBudget) {
     return solved;
 }
 
-// Words tried before the first fresh start of an attempt; about 10-30 ms of search.
-constexpr std::uint64_t kRestartBaseSteps = 1000;
+// The first runs of a call use the listed search, each trying about 10 ms worth of word
+// placements (4000, 4000, then 8000); the runs after them use the consistent search, starting at
+// 1000 words tried (its words cost more each).
+constexpr std::uint64_t kListedRuns = 3;
+constexpr std::uint64_t kListedBaseSteps = 4000;
+constexpr std::uint64_t kConsistentBaseSteps = 1000;
 
 // The restart schedule 1, 1, 2, 1, 1, 2, 4, 1, 1, 2, ... (index from 1): short runs often, long
 // ones now and then, so a stuck search is left early but a board that needs a long search still
@@ -777,22 +825,34 @@ AttemptEnd RunAttempt(const char* layoutPath, FillStats& stats, std::uint64_t& r
         if (!ReadBoard(layoutPath)) {
             return AttemptEnd::Unreadable;
         }
-        if (SolveWithin(deadline, kRestartBaseSteps * Luby(run))) {
+        const bool listed = run <= kListedRuns;
+        const std::uint64_t budget =
+            listed ? kListedBaseSteps * Luby(run) : kConsistentBaseSteps * Luby(run - kListedRuns);
+        if (SolveWithin(deadline, budget, listed ? SearchKind::Listed : SearchKind::Consistent)) {
             return AttemptEnd::Filled;
         }
-        if (!BudgetSpent() || NowMs() >= deadline || Cancelled()) {
+        // A listed run that failed without spending its budget has only shown that its own
+        // search gives up on this board: the consistent search still gets its turn.
+        if ((!listed && !BudgetSpent()) || NowMs() >= deadline || Cancelled()) {
             ++run;
             return AttemptEnd::Failed;
         }
+        if (listed && !BudgetSpent()) {
+            run = kListedRuns;
+        }
         ++stats.restarts;
         fill.stats.restarts = stats.restarts;
+        if (!listed) {
+            ++fill.consistentRestarts;
+        }
     }
 }
 
 } // namespace
 
 int SolveBoard() {
-    return SolveWithin(NowMs() + std::int64_t{Engine().settings.timeLimit} * 1000, UINT64_MAX);
+    return SolveWithin(NowMs() + std::int64_t{Engine().settings.timeLimit} * 1000, UINT64_MAX,
+                       SearchKind::Listed);
 }
 
 bool FillBoardSize(const char* layoutPath, int* width, int* height) {
@@ -826,6 +886,7 @@ int GenerateFill(const char* layoutPath, char* board, unsigned int seed,
     fill.cancel = cancel;
     std::memset(fill.search.conflictWeight, 0, sizeof fill.search.conflictWeight);
     fill.stats.restarts = 0;
+    fill.consistentRestarts = 0;
     FillStats made;
     bool filled = false;
     int attempts = 1 + std::max(0, Engine().settings.retryCount);

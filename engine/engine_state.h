@@ -166,6 +166,9 @@ struct FillContext {
     std::uint64_t steps = 0;                   // words tried by the running solve
     std::uint64_t stepBudget = UINT64_MAX;     // the solve gives up after this many
     bool solving = false; // inside SolveBoard: the word order stays as the solve shuffled it
+    // Fresh starts of the running call made by the consistent search alone (it drops the tier
+    // order after a few of them).
+    std::uint64_t consistentRestarts = 0;
 };
 
 struct EngineState {
