@@ -4,6 +4,7 @@
 
 #include "platform/display_internal.h"
 #include "platform/image_memory.h"
+#include "platform/pixmap_file_cache.h"
 #include "platform/texture_cache.h"
 
 #include <cmath>
@@ -130,7 +131,7 @@ std::shared_ptr<Image> Image::FromPixmapAnim(std::shared_ptr<Pixmap> pixmap, int
 }
 
 std::shared_ptr<Image> Image::Load(const std::string& path, int flags) {
-    return FromPixmap(Pixmap::LoadFile(path), flags);
+    return FromPixmap(PixmapFileCache::Shared().Load(path), flags);
 }
 
 std::shared_ptr<Image> Image::LoadMemory(const std::vector<uint8_t>& data, int flags) {
@@ -139,7 +140,8 @@ std::shared_ptr<Image> Image::LoadMemory(const std::vector<uint8_t>& data, int f
 
 std::shared_ptr<Image> Image::LoadAnim(const std::string& path, int cellW, int cellH, int firstCell,
                                        int cellCount, int flags) {
-    return FromPixmapAnim(Pixmap::LoadFile(path), cellW, cellH, firstCell, cellCount, flags);
+    return FromPixmapAnim(PixmapFileCache::Shared().Load(path), cellW, cellH, firstCell, cellCount,
+                          flags);
 }
 
 std::shared_ptr<Image> Image::Create(int w, int h, int frames, int flags) {
