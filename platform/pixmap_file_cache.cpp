@@ -37,22 +37,20 @@ std::size_t PixmapFileCache::BytesOf(const Pixmap& pixmap) {
     return pixmap.Bytes().size();
 }
 
-std::shared_ptr<Pixmap> PixmapFileCache::Load(const std::string& path) {
+PixmapFileCache::Loaded PixmapFileCache::Load(const std::string& path) {
     Stamp stamp;
     if (!ReadStamp(path, stamp)) {
-        return Pixmap::LoadFile(path); // let the decoder find out what is wrong
+        return {Pixmap::LoadFile(path), false}; // let the decoder find out what is wrong
     }
-    if (auto copy = FindCopy(path, stamp)) {
-        return copy;
+    if (auto kept = Find(path, stamp)) {
+        return {std::move(kept), true};
     }
     auto decoded = Pixmap::LoadFile(path);
-    if (decoded && BytesOf(*decoded) <= largest_) {
-        Keep(path, stamp, *decoded);
-    }
-    return decoded;
+    const bool kept = decoded && BytesOf(*decoded) <= largest_ && Keep(path, stamp, decoded);
+    return {std::move(decoded), kept};
 }
 
-std::shared_ptr<Pixmap> PixmapFileCache::FindCopy(const std::string& path, const Stamp& stamp) {
+std::shared_ptr<Pixmap> PixmapFileCache::Find(const std::string& path, const Stamp& stamp) {
     std::lock_guard lock(mutex_);
     auto it = entries_.find(path);
     if (it == entries_.end()) {
@@ -63,13 +61,14 @@ std::shared_ptr<Pixmap> PixmapFileCache::FindCopy(const std::string& path, const
         return nullptr;
     }
     recent_.splice(recent_.begin(), recent_, it->second.use);
-    return std::make_shared<Pixmap>(*it->second.pixmap);
+    return it->second.pixmap;
 }
 
-void PixmapFileCache::Keep(const std::string& path, const Stamp& stamp, const Pixmap& pixmap) {
-    const std::size_t bytes = BytesOf(pixmap);
+bool PixmapFileCache::Keep(const std::string& path, const Stamp& stamp,
+                           const std::shared_ptr<Pixmap>& pixmap) {
+    const std::size_t bytes = BytesOf(*pixmap);
     if (bytes > budget_) {
-        return;
+        return false;
     }
     std::lock_guard lock(mutex_);
     if (auto it = entries_.find(path); it != entries_.end()) {
@@ -79,8 +78,9 @@ void PixmapFileCache::Keep(const std::string& path, const Stamp& stamp, const Pi
         Forget(entries_.find(recent_.back()));
     }
     recent_.push_front(path);
-    entries_[path] = Entry{stamp, std::make_shared<const Pixmap>(pixmap), recent_.begin()};
+    entries_[path] = Entry{stamp, pixmap, recent_.begin()};
     keptBytes_ += bytes;
+    return true;
 }
 
 void PixmapFileCache::Forget(std::unordered_map<std::string, Entry>::iterator it) {

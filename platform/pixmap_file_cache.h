@@ -5,8 +5,9 @@
 // budget, the least recently used going first; large pictures (backgrounds) are decoded each time
 // so that they never sit in memory twice.
 //
-// Each load hands out a pixmap of the caller's own: the kept copy is never given away, so a loaded
-// picture may be edited freely. A file changed on disk (other size or time) is decoded again.
+// A kept picture is handed out shared, marked as such: whoever wants to edit it copies it first
+// (images do that when their pixels are asked for), so the kept copy never changes and a picture on
+// screen costs no memory twice. A file changed on disk (other size or time) is decoded again.
 
 #include "platform/pixmap.h"
 
@@ -25,8 +26,12 @@ public:
     // Pictures of at most largestBytes decoded bytes are kept, together at most budgetBytes.
     PixmapFileCache(std::size_t budgetBytes, std::size_t largestBytes);
 
-    // The picture in the file, as Pixmap::LoadFile gives it; null when unreadable.
-    std::shared_ptr<Pixmap> Load(const std::string& path);
+    struct Loaded {
+        std::shared_ptr<Pixmap> pixmap; // null when the file cannot be read or decoded
+        bool kept = false;              // shared with the cache: copy it before editing
+    };
+    // The picture in the file, as Pixmap::LoadFile decodes it.
+    Loaded Load(const std::string& path);
 
     std::size_t KeptBytes() const;
     void Clear();
@@ -42,14 +47,14 @@ private:
     };
     struct Entry {
         Stamp stamp;
-        std::shared_ptr<const Pixmap> pixmap;
+        std::shared_ptr<Pixmap> pixmap;       // never edited
         std::list<std::string>::iterator use; // place in recent_
     };
 
     static bool ReadStamp(const std::string& path, Stamp& stamp);
     static std::size_t BytesOf(const Pixmap& pixmap);
-    std::shared_ptr<Pixmap> FindCopy(const std::string& path, const Stamp& stamp);
-    void Keep(const std::string& path, const Stamp& stamp, const Pixmap& pixmap);
+    std::shared_ptr<Pixmap> Find(const std::string& path, const Stamp& stamp);
+    bool Keep(const std::string& path, const Stamp& stamp, const std::shared_ptr<Pixmap>& pixmap);
     void Forget(std::unordered_map<std::string, Entry>::iterator it);
 
     const std::size_t budget_;
