@@ -4,6 +4,7 @@
 
 #include "platform/display_internal.h"
 #include "platform/image_memory.h"
+#include "platform/pixmap_file_cache.h"
 #include "platform/texture_cache.h"
 
 #include <cmath>
@@ -48,6 +49,7 @@ struct Image::Impl {
     struct Frame {
         std::shared_ptr<Pixmap> pixmap;
         CachedTexture texture;
+        bool borrowed = false; // pixmap is the file cache's own copy: copy it before any edit
     };
     std::vector<Frame> frames;
     int width = 0;
@@ -130,7 +132,14 @@ std::shared_ptr<Image> Image::FromPixmapAnim(std::shared_ptr<Pixmap> pixmap, int
 }
 
 std::shared_ptr<Image> Image::Load(const std::string& path, int flags) {
-    return FromPixmap(Pixmap::LoadFile(path), flags);
+    auto loaded = PixmapFileCache::Shared().Load(path);
+    const Pixmap* kept = loaded.kept ? loaded.pixmap.get() : nullptr;
+    auto image = FromPixmap(std::move(loaded.pixmap), flags);
+    // Masking works on a copy; an unmasked picture is drawn from the kept pixels themselves.
+    if (image && kept && image->impl->frames.front().pixmap.get() == kept) {
+        image->impl->frames.front().borrowed = true;
+    }
+    return image;
 }
 
 std::shared_ptr<Image> Image::LoadMemory(const std::vector<uint8_t>& data, int flags) {
@@ -139,7 +148,9 @@ std::shared_ptr<Image> Image::LoadMemory(const std::vector<uint8_t>& data, int f
 
 std::shared_ptr<Image> Image::LoadAnim(const std::string& path, int cellW, int cellH, int firstCell,
                                        int cellCount, int flags) {
-    return FromPixmapAnim(Pixmap::LoadFile(path), cellW, cellH, firstCell, cellCount, flags);
+    // The cells are cut out as copies, and a kept picture is masked on a copy: nothing is borrowed.
+    return FromPixmapAnim(PixmapFileCache::Shared().Load(path).pixmap, cellW, cellH, firstCell,
+                          cellCount, flags);
 }
 
 std::shared_ptr<Image> Image::Create(int w, int h, int frames, int flags) {
@@ -189,7 +200,12 @@ std::shared_ptr<Pixmap> Image::FramePixmap(int frame) const {
     if (!impl || frame < 0 || frame >= Frames()) {
         return nullptr;
     }
-    return impl->frames[frame].pixmap;
+    Impl::Frame& f = impl->frames[frame];
+    if (f.borrowed) { // the caller may edit what it gets
+        f.pixmap = std::make_shared<Pixmap>(*f.pixmap);
+        f.borrowed = false;
+    }
+    return f.pixmap;
 }
 
 void Image::Changed(int frame) {
