@@ -2,7 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/render.h"
-#include "shell/game.h"
+#include "toolkit/globals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,21 +69,11 @@ void TFixedRateLogic::HistoryClear() {
     HistoryCounter = 0;
 }
 
-void TFixedRateLogic::Calc() {
-    if (Game.Fast) {
+void TFixedRateLogic::Calc(bool fast, bool vsync) {
+    if (fast) {
         NumTicks = 1;
         Current = static_cast<int>(NumTicks);
         return;
-    }
-    int wx = 0, wy = 0;
-    if (platform::DisplayIsOpen()) {
-        platform::WindowPosition(wx, wy);
-        if (wx != Game.WindowX || wy != Game.WindowY) {
-            // A moved window must not turn the time spent dragging into a burst of ticks.
-            Init();
-            Game.SetWindowCoords();
-            Game.SetClientCoords();
-        }
     }
     double now = platform::MilliSecs();
     if (now < LastTime) {
@@ -109,7 +99,7 @@ void TFixedRateLogic::Calc() {
             }
         }
         if (JitterCorrection) {
-            if (IgnoreHistoryOnSpeedChange && Game.VSync == 1 &&
+            if (IgnoreHistoryOnSpeedChange && vsync &&
                 (TmpMS < average - 1 || TmpMS > average + 1)) {
                 average = TmpMS;
             }

@@ -44,7 +44,11 @@ public:
     void Create();
     void CalcMS();
     void SetThreshold(int n) { Threshold = n; }
-    void Calc();
+    // Counts the ticks due since the last call. fast: exactly one a frame, whatever the clock
+    // says. vsync: frames come at the display's pace, so a change of speed is followed at once
+    // rather than smoothed over the history. The owner restarts the timer (Init) itself when the
+    // window has been moved.
+    void Calc(bool fast, bool vsync);
     void SetDelta(float f);
     void SetDefaultFramerate(int n);
     void HistoryClear();

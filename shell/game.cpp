@@ -38,6 +38,10 @@ TGameServices& GameServices() {
     return Game;
 }
 
+TFadeHost& FadeHost() {
+    return Game;
+}
+
 namespace {
 std::string WithSlash(const std::string& p) {
     if (!p.empty() && (p.back() == '/' || p.back() == '\\')) {
@@ -249,6 +253,36 @@ int TGame::Fading() {
 }
 void TGame::FadeOff() {
     NoFade = 1;
+}
+
+// NoFade is only ever 0 or 1: FadeOff skips the next fade, and its end clears the skip.
+bool TGame::FadeShown() {
+    return Fade != 0 && NoFade == 0;
+}
+
+void TGame::FadeOutStarted() {
+    FadeMusic = 1;
+}
+
+void TGame::FadeSpeech(float ratio) {
+    if (SpeechChannel) {
+        SpeechChannel->SetVolume(ratio * static_cast<float>(SpeechVolume) / 100.0f);
+    }
+}
+
+bool TGame::PointerOnBlack() {
+    return FadeMouse == 0;
+}
+
+void TGame::FadeEnded(bool out) {
+    if (CurrentTScreen) {
+        if (out) {
+            CurrentTScreen->PostFadeOut();
+        } else {
+            CurrentTScreen->PostFadeIn();
+        }
+    }
+    NoFade = 0;
 }
 
 void TGame::ParticlesSet(int n, int save) {

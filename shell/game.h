@@ -3,6 +3,7 @@
 // and the audio state. There is exactly one, the global `Game`.
 
 #include "platform/events.h"
+#include "shell/fade_host.h"
 #include "shell/fixed_rate_logic.h"
 #include "shell/game_fade.h"
 #include "toolkit/game_services.h"
@@ -21,8 +22,9 @@ class TGameChannel;
 class TGameImage;
 
 // The game object is also what the widgets see of it (toolkit/game_services.h): the resource
-// folders, pointer, sound channels, volume and keyboard claims are declared there.
-class TGame : public TGameServices {
+// folders, pointer, sound channels, volume and keyboard claims are declared there. And it is the
+// screen fade's host (shell/fade_host.h).
+class TGame : public TGameServices, public TFadeHost {
 public:
     TGame();
     virtual ~TGame();
@@ -142,6 +144,8 @@ public:
     int CheckWindow();
     void SetWindowCoords();
     void SetClientCoords();
+    // Restarts the logic timer when the window has moved since the last frame.
+    void RestartTimingIfWindowMoved();
     int GameTerminated();
     // An accepted close request: fade out to the exit screen from whatever state the game is in.
     void StartExitFade();
@@ -195,7 +199,7 @@ public:
     void MusicStop();
     void MusicPlay(int fadeIn, int customVolume, int startSilent);
     void MusicNone();
-    int GetMusicVolume();
+    int GetMusicVolume() override;
     float MusicFadeInCalc();
     float MusicFadeOutCalc();
     void MusicFadeInApply();
@@ -221,7 +225,7 @@ public:
     void ToggleSound();
     int SoundOff();
     int SoundOn();
-    void SpeechStop();
+    void SpeechStop() override;
     void SpeechPlay(const std::shared_ptr<TGameSound>& gameSound, int interrupt);
     void SpeechSetVolume(int v, int save);
     void SpeechChangeVolume(int d);
@@ -237,6 +241,11 @@ public:
     void MoveBar();
     int Fading() override;
     void FadeOff();
+    bool FadeShown() override;
+    void FadeOutStarted() override;
+    void FadeSpeech(float ratio) override;
+    bool PointerOnBlack() override;
+    void FadeEnded(bool out) override;
     int MainLogicLoop();
     virtual int LogicWrapper();
     void DoPeekEvent();

@@ -110,6 +110,20 @@ void TGame::SetClientCoords() {
     platform::WindowPosition(ClientX, ClientY);
 }
 
+void TGame::RestartTimingIfWindowMoved() {
+    if (!platform::DisplayIsOpen()) {
+        return;
+    }
+    int wx = 0, wy = 0;
+    platform::WindowPosition(wx, wy);
+    if (wx != WindowX || wy != WindowY) {
+        // A moved window must not turn the time spent dragging into a burst of ticks.
+        FixedRateLogic.Init();
+        SetWindowCoords();
+        SetClientCoords();
+    }
+}
+
 int TGame::ToggleFullScreen() {
     if (FullScreen) {
         FullScreen = 0;

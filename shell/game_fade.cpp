@@ -2,9 +2,10 @@
 
 #include "platform/audio.h"
 #include "platform/render.h"
-#include "shell/game.h"
-#include "shell/screen.h"
+#include "shell/fade_host.h"
 #include "toolkit/channel_array.h"
+#include "toolkit/game_services.h"
+#include "toolkit/globals.h"
 #include "toolkit/mouse_pointer.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ int TGameFade::Init(int lengthMs, int out, std::shared_ptr<platform::AudioChanne
     if (Active) {
         return 0;
     }
-    Length = static_cast<int>(Game.CalcAnimLength(lengthMs));
+    Length = static_cast<int>(GameServices().CalcAnimLength(lengthMs));
     Counter = startCounter;
     Active = 1;
     Out = out;
@@ -28,13 +29,13 @@ int TGameFade::Init(int lengthMs, int out, std::shared_ptr<platform::AudioChanne
     SetToFullOnAbort = 1;
     AbortKey = -1;
     if (Out) {
-        Game.FadeMusic = 1;
+        FadeHost().FadeOutStarted();
     }
     Ratio = Out ? 1.0f : 0.0f;
     if (startCounter > 0) {
         CalcRatio();
     }
-    if (Game.Fade == 0 || Game.NoFade == 1) {
+    if (!FadeHost().FadeShown()) {
         Finish();
     }
     return 1;
@@ -45,7 +46,7 @@ int TGameFade::Manage() {
         return 0;
     }
     int key = FirstKeyHit();
-    if (Game.Mouse->GetMh(1) != 0 || key != -1) {
+    if (GameServices().Mouse->GetMh(1) != 0 || key != -1) {
         if (!Out) {
             FadeInAborted = 1;
             AbortKey = key;
@@ -72,14 +73,13 @@ void TGameFade::CalcRatio() {
 
 void TGameFade::FadeChannels() {
     if (Channel) {
-        Channel->SetVolume(Ratio * static_cast<float>(Game.GetMusicVolume()) / 100.0f);
+        Channel->SetVolume(Ratio * static_cast<float>(FadeHost().GetMusicVolume()) / 100.0f);
     }
     if (Channel2 && Channel2->Channel) {
-        Channel2->Channel->SetVolume(Ratio * static_cast<float>(Game.SoundVolume) / 100.0f);
+        Channel2->Channel->SetVolume(Ratio * static_cast<float>(GameServices().SoundVolume) /
+                                     100.0f);
     }
-    if (Game.SpeechChannel) {
-        Game.SpeechChannel->SetVolume(Ratio * static_cast<float>(Game.SpeechVolume) / 100.0f);
-    }
+    FadeHost().FadeSpeech(Ratio);
 }
 
 void TGameFade::Finish() {
@@ -98,29 +98,24 @@ void TGameFade::Finish() {
     FadeChannels();
     if (Out) {
         if (Channel2) {
-            if (Channel2IsGameChannelArray && Game.Channels) {
-                Game.Channels->StopGameChannel(Channel2);
+            if (Channel2IsGameChannelArray && GameServices().Channels) {
+                GameServices().Channels->StopGameChannel(Channel2);
             } else if (Channel2->Channel) {
                 Channel2->Channel->Stop();
                 Channel2.reset();
             }
         }
-        Game.SpeechStop();
-        if (Game.Fade && Game.NoFade == 0 && platform::DisplayIsOpen()) {
+        FadeHost().SpeechStop();
+        if (FadeHost().FadeShown() && platform::DisplayIsOpen()) {
             platform::SetClsColor(0, 0, 0);
             platform::Cls();
-            if (Game.FadeMouse == 0) {
-                Game.Mouse->Draw();
+            if (FadeHost().PointerOnBlack()) {
+                GameServices().Mouse->Draw();
             }
             platform::Flip(1);
         }
-        if (Game.CurrentTScreen) {
-            Game.CurrentTScreen->PostFadeOut();
-        }
-    } else if (Game.CurrentTScreen) {
-        Game.CurrentTScreen->PostFadeIn();
     }
-    Game.NoFade = 0;
+    FadeHost().FadeEnded(Out != 0);
     FlushKeysAndMouse();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The screen fade: every screen change goes through a fade to black and back.
+// It reaches the game object that owns it through shell/fade_host.h and toolkit/game_services.h.
 
 #include <memory>
 

@@ -18,7 +18,10 @@
 #include <cmath>
 
 int TGame::MainLogicLoop() {
-    FixedRateLogic.Calc();
+    if (!Fast) {
+        RestartTimingIfWindowMoved();
+    }
+    FixedRateLogic.Calc(Fast != 0, VSync == 1);
     if (NoTiming) {
         FixedRateLogic.NumTicks = NoTimingTicks;
     }
