@@ -85,7 +85,8 @@ void QLLevelList::ScanLevelFolder() {
     if (error) {
         return; // a missing folder lists no levels
     }
-    const std::string wanted = "." + UpperName(FilePrefix);
+    std::string wanted = ".";
+    wanted += UpperName(FilePrefix);
     std::vector<std::pair<std::string, std::string>> levels; // name, file name
     for (const auto& entry : entries) {
         const std::string fileName = entry.path().filename().string();

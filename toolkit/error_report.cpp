@@ -51,7 +51,7 @@ int ShowError(const std::string& message, int fatal) {
 std::string ErrorReportText(const std::exception& error) {
     std::string text = error.what();
     if (InitStage != 0) {
-        text = "(" + std::to_string(InitStage) + ") " + text;
+        text.insert(0, std::string("(").append(std::to_string(InitStage)).append(") "));
     }
     return text;
 }

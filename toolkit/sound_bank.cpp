@@ -14,7 +14,7 @@ std::pair<std::string, std::string> SplitExtension(const std::string& file) {
     const std::size_t dot = file.rfind('.');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
         return {file, "."};
-    return {file.substr(0, dot), "." + file.substr(dot + 1)};
+    return {file.substr(0, dot), file.substr(dot)}; // the extension with its dot
 }
 
 } // namespace

@@ -11,7 +11,9 @@
 namespace {
 
 std::string Cell(int x, int y) {
-    return "(" + std::to_string(x + 1) + ", " + std::to_string(y + 1) + ")";
+    std::string text = "(";
+    text.append(std::to_string(x + 1)).append(", ").append(std::to_string(y + 1)).append(")");
+    return text;
 }
 
 using Cells = std::vector<std::pair<int, int>>;
