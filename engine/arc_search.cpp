@@ -20,9 +20,9 @@ constexpr std::uint32_t kAllLetters = (std::uint32_t{1} << 26) - 1;
 // Candidates of a run ranked by how many crossing words they leave; the rest keep the word
 // order (most common tier first, shuffled inside a tier).
 constexpr int kRankedCandidates = 100;
-// A board that has needed this many fresh starts in one call is tight for the common words:
-// from then on the first kRankedWhenStuck candidates are ranked by what they leave the crossings
-// alone, whatever their tier (the easy boards of the game are filled long before).
+// A board on which this search has needed this many fresh starts in one call is tight for the
+// common words: from then on the first kRankedWhenStuck candidates are ranked by what they leave
+// the crossings alone, whatever their tier (the easy boards of the game are filled long before).
 constexpr int kTierRestarts = 3;
 constexpr int kRankedWhenStuck = 1000;
 constexpr size_t kExcludeScanLimit = 64;
@@ -428,7 +428,7 @@ bool ArcSearch::Assign(int r, const char* word) {
 
 // The first words of the domain ranked by tier, then by the product of the crossing runs'
 // counts of their letters (the word that leaves the crossings most words first); by that product
-// alone once the call has started afresh kTierRestarts times.
+// alone once this search has started afresh kTierRestarts times in the call.
 Words ArcSearch::Ordered(int r) const {
     const Run& run = runs_[static_cast<size_t>(r)];
     Words words = *run.domain;
