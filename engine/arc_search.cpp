@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -14,7 +15,7 @@
 namespace {
 
 using Words = std::vector<const char*>;
-using WordsRef = std::shared_ptr<const Words>;
+using Blocks = std::vector<std::uint64_t>;
 
 constexpr std::uint32_t kAllLetters = (std::uint32_t{1} << 26) - 1;
 // Candidates of a run ranked by how many crossing words they leave; the rest keep the word
@@ -26,6 +27,21 @@ constexpr int kRankedCandidates = 100;
 constexpr int kTierRestarts = 3;
 constexpr int kRankedWhenStuck = 1000;
 constexpr size_t kExcludeScanLimit = 64;
+// A domain with at most this many words per 64-word block of its range finds its letters word
+// by word rather than through the letter sets.
+constexpr int kWordByWord = 8;
+
+// Without the processor's own bit count the library's call is slower than this.
+int CountBits(std::uint64_t x) {
+#if defined(__POPCNT__)
+    return std::popcount(x);
+#else
+    x = x - ((x >> 1) & 0x5555555555555555ULL);
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+#endif
+}
 
 std::uint32_t Bit(char c) {
     return std::uint32_t{1} << (c - 'a');
@@ -41,9 +57,15 @@ struct Run {
     SlotRef ref;
     int length = 0;
     int cells[kMaxWordLength] = {};
-    bool open = false;                          // three or more cells and a word still to choose
-    bool assigned = false;                      // its word is chosen (or given by the layout)
-    WordsRef domain;                            // the words still possible, in the word order
+    bool open = false;     // three or more cells and a word still to choose
+    bool assigned = false; // its word is chosen (or given by the layout)
+    // The words still possible: bit k stands for the k-th word of the solve's list of the
+    // length, so the set read in bit order is in the word order. Only blocks [lo, hi) can have
+    // bits; count is the number of bits.
+    Blocks domain;
+    int count = 0;
+    int lo = 0;
+    int hi = 0;
     std::uint32_t support[kMaxWordLength] = {}; // letters the domain has at each position
 };
 
@@ -57,7 +79,10 @@ struct Cell {
 
 struct RunSave {
     int run;
-    WordsRef domain;
+    int count;
+    int lo;
+    int hi;
+    size_t blocks; // where the saved blocks [lo, hi) start in the block trail
     std::uint32_t support[kMaxWordLength];
     bool assigned;
 };
@@ -95,6 +120,24 @@ private:
     int Propagate();
     void Enqueue(int r);
     bool Assign(int r, const char* word);
+    // The words of run r's domain in the word order.
+    Words DomainWords(int r) const;
+    // How many words of run r's domain have each letter at the position.
+    std::array<float, 26> LetterCounts(int r, int position) const;
+    // Sets run r's support to the letters of most that its domain's words have at each
+    // position.
+    void SetSupport(int r, const std::uint32_t* most);
+    // Bits of the words of the length with the letter at the position.
+    const std::uint64_t* Mask(int length, int position, int letter) const {
+        const auto n = static_cast<size_t>(length);
+        return masks_[n].data() + static_cast<size_t>(position * 26 + letter) * blocks_[n];
+    }
+    int IndexOf(const char* word, int length) const {
+        const auto n = static_cast<size_t>(length);
+        return static_cast<int>(static_cast<size_t>(word - text_[n].data()) / (n + 1));
+    }
+    // Empties the domain down to the one word.
+    void SetSingle(Run& run, const char* word);
     Words Ordered(int r) const;
     ArcOutcome Search();
     // Makes the solve's copy of the words of the length (once per solve).
@@ -124,6 +167,8 @@ private:
     std::vector<int> queue_;
     std::vector<char> queued_;
     std::vector<RunSave> runTrail_;
+    Blocks blockTrail_;
+    Blocks scratch_;
     std::vector<CellSave> cellTrail_;
     // The run whose words all failed last: filled first once the search has stepped back, so
     // the search goes back to where the board is stuck instead of wandering elsewhere.
@@ -131,19 +176,32 @@ private:
     std::vector<std::pair<const char*, int>> used_; // words on the board and their runs
     // Per length, the solve's words: the dictionary list (in the solve's order), a copy of its
     // letters laid out in that order (the candidate lists point into it, so scanning them reads
-    // memory in order), the copy's words and the letters they have at each position.
+    // memory in order), the copy's words and the letters they have at each position, and for
+    // every position and letter the set of the words with that letter there.
     std::array<WordListRef, kMaxWordLength + 1> lists_;
     std::array<std::vector<char>, kMaxWordLength + 1> text_;
-    std::array<WordsRef, kMaxWordLength + 1> full_;
+    std::array<std::shared_ptr<const Words>, kMaxWordLength + 1> full_;
+    std::array<size_t, kMaxWordLength + 1> blocks_{};
+    std::array<Blocks, kMaxWordLength + 1> masks_;
     std::array<std::array<std::uint32_t, kMaxWordLength>, kMaxWordLength + 1> fullSupport_{};
     int cellIndex_[kBoardSize][kBoardSize] = {};
 };
 
 void ArcSearch::SaveRun(int r) {
     const Run& run = runs_[static_cast<size_t>(r)];
-    RunSave save{r, run.domain, {}, run.assigned};
+    RunSave save{r, run.count, run.lo, run.hi, blockTrail_.size(), {}, run.assigned};
     std::copy(run.support, run.support + kMaxWordLength, save.support);
-    runTrail_.push_back(std::move(save));
+    blockTrail_.insert(blockTrail_.end(), run.domain.begin() + run.lo, run.domain.begin() + run.hi);
+    runTrail_.push_back(save);
+}
+
+void ArcSearch::SetSingle(Run& run, const char* word) {
+    std::fill(run.domain.begin() + run.lo, run.domain.begin() + run.hi, 0);
+    const int index = IndexOf(word, run.length);
+    run.lo = index / 64;
+    run.hi = run.lo + 1;
+    run.domain[static_cast<size_t>(run.lo)] = std::uint64_t{1} << (index % 64);
+    run.count = 1;
 }
 
 void ArcSearch::SetLetters(int c, std::uint32_t letters) {
@@ -154,9 +212,15 @@ void ArcSearch::SetLetters(int c, std::uint32_t letters) {
 
 void ArcSearch::Undo(const Mark& mark) {
     while (runTrail_.size() > mark.runs) {
-        RunSave& save = runTrail_.back();
+        const RunSave& save = runTrail_.back();
         Run& run = runs_[static_cast<size_t>(save.run)];
-        run.domain = std::move(save.domain);
+        std::fill(run.domain.begin() + run.lo, run.domain.begin() + run.hi, 0);
+        std::copy(blockTrail_.begin() + static_cast<std::ptrdiff_t>(save.blocks), blockTrail_.end(),
+                  run.domain.begin() + save.lo);
+        blockTrail_.resize(save.blocks);
+        run.count = save.count;
+        run.lo = save.lo;
+        run.hi = save.hi;
         std::copy(save.support, save.support + kMaxWordLength, run.support);
         run.assigned = save.assigned;
         runTrail_.pop_back();
@@ -186,46 +250,57 @@ bool ArcSearch::Revise(int r, const char* exclude, bool force) {
         }
     }
     if (checks > 0 || exclude) {
-        auto kept = std::make_shared<Words>();
-        std::uint32_t support[kMaxWordLength] = {};
-        const Words& domain = *run.domain;
-        kept->reserve(domain.size());
-        // The letters a position can still have: once a position's support has all of them,
-        // the words after need no look there.
-        std::uint32_t most[kMaxWordLength];
-        int growing[kMaxWordLength];
-        int open = 0;
-        for (int i = 0; i < run.length; ++i) {
-            most[i] = letters[i] & run.support[i];
-            growing[open++] = i;
-        }
-        for (const char* word : domain) {
-            bool fits = word != exclude;
-            for (int k = 0; k < checks && fits; ++k) {
-                fits = (Bit(word[check[k]]) & letters[check[k]]) != 0;
+        // The domain without the words whose letter at a checked position its cell lost: a few
+        // lost letters take their words out, otherwise the kept letters' words stay.
+        const int lo = run.lo;
+        const int hi = run.hi;
+        std::uint64_t* next = scratch_.data();
+        std::copy(run.domain.begin() + lo, run.domain.begin() + hi, next + lo);
+        for (int k = 0; k < checks; ++k) {
+            const int i = check[k];
+            const std::uint32_t lost = run.support[i] & ~letters[i];
+            const std::uint32_t kept = run.support[i] & letters[i];
+            const std::uint64_t* masks[26];
+            int letterCount = 0;
+            const bool byLost = std::popcount(lost) <= std::popcount(kept);
+            for (std::uint32_t set = byLost ? lost : kept; set != 0; set &= set - 1) {
+                masks[letterCount++] = Mask(run.length, i, std::countr_zero(set));
             }
-            if (!fits) {
-                continue;
-            }
-            kept->push_back(word);
-            for (int k = 0; k < open;) {
-                const int i = growing[k];
-                support[i] |= Bit(word[i]);
-                if (support[i] == most[i]) {
-                    growing[k] = growing[--open];
-                } else {
-                    ++k;
+            for (int w = lo; w < hi; ++w) {
+                std::uint64_t any = 0;
+                for (int l = 0; l < letterCount; ++l) {
+                    any |= masks[l][w];
                 }
+                next[w] &= byLost ? ~any : any;
             }
         }
-        if (kept->size() != domain.size()) {
+        if (exclude) {
+            const int index = IndexOf(exclude, run.length);
+            next[index / 64] &= ~(std::uint64_t{1} << (index % 64));
+        }
+        int count = 0;
+        for (int w = lo; w < hi; ++w) {
+            count += CountBits(next[w]);
+        }
+        if (count != run.count) {
             SaveRun(r);
-            if (kept->empty()) {
-                run.domain = std::move(kept);
+            std::copy(next + lo, next + hi, run.domain.begin() + lo);
+            run.count = count;
+            if (count == 0) {
+                run.hi = run.lo;
                 return false;
             }
-            run.domain = std::move(kept);
-            std::copy(support, support + kMaxWordLength, run.support);
+            while (run.domain[static_cast<size_t>(run.lo)] == 0) {
+                ++run.lo;
+            }
+            while (run.domain[static_cast<size_t>(run.hi - 1)] == 0) {
+                --run.hi;
+            }
+            std::uint32_t most[kMaxWordLength];
+            for (int i = 0; i < run.length; ++i) {
+                most[i] = letters[i] & run.support[i];
+            }
+            SetSupport(r, most);
         }
     } else if (!force) {
         return true;
@@ -246,6 +321,80 @@ bool ArcSearch::Revise(int r, const char* exclude, bool force) {
         }
     }
     return true;
+}
+
+void ArcSearch::SetSupport(int r, const std::uint32_t* most) {
+    Run& run = runs_[static_cast<size_t>(r)];
+    // A short domain is read word by word (a position whose support has all its possible
+    // letters needs no more look), a long one through the letter sets.
+    if (run.count <= kWordByWord * (run.hi - run.lo)) {
+        const Words& full = *full_[static_cast<size_t>(run.length)];
+        std::uint32_t support[kMaxWordLength] = {};
+        int growing[kMaxWordLength];
+        int open = 0;
+        for (int i = 0; i < run.length; ++i) {
+            growing[open++] = i;
+        }
+        for (int w = run.lo; w < run.hi && open > 0; ++w) {
+            for (std::uint64_t b = run.domain[static_cast<size_t>(w)]; b != 0 && open > 0;
+                 b &= b - 1) {
+                const char* word = full[static_cast<size_t>(w * 64 + std::countr_zero(b))];
+                for (int k = 0; k < open;) {
+                    const int i = growing[k];
+                    support[i] |= Bit(word[i]);
+                    if (support[i] == most[i]) {
+                        growing[k] = growing[--open];
+                    } else {
+                        ++k;
+                    }
+                }
+            }
+        }
+        std::copy(support, support + kMaxWordLength, run.support);
+        return;
+    }
+    for (int i = 0; i < run.length; ++i) {
+        std::uint32_t support = 0;
+        for (std::uint32_t set = most[i]; set != 0; set &= set - 1) {
+            const int letter = std::countr_zero(set);
+            const std::uint64_t* mask = Mask(run.length, i, letter);
+            for (int w = run.lo; w < run.hi; ++w) {
+                if ((mask[w] & run.domain[static_cast<size_t>(w)]) != 0) {
+                    support |= std::uint32_t{1} << letter;
+                    break;
+                }
+            }
+        }
+        run.support[i] = support;
+    }
+}
+
+std::array<float, 26> ArcSearch::LetterCounts(int r, int position) const {
+    const Run& run = runs_[static_cast<size_t>(r)];
+    std::array<float, 26> counts{};
+    for (std::uint32_t set = run.support[position]; set != 0; set &= set - 1) {
+        const int letter = std::countr_zero(set);
+        const std::uint64_t* mask = Mask(run.length, position, letter);
+        int count = 0;
+        for (int w = run.lo; w < run.hi; ++w) {
+            count += CountBits(mask[w] & run.domain[static_cast<size_t>(w)]);
+        }
+        counts[static_cast<size_t>(letter)] = static_cast<float>(count);
+    }
+    return counts;
+}
+
+Words ArcSearch::DomainWords(int r) const {
+    const Run& run = runs_[static_cast<size_t>(r)];
+    const Words& full = *full_[static_cast<size_t>(run.length)];
+    Words words;
+    words.reserve(static_cast<size_t>(run.count));
+    for (int w = run.lo; w < run.hi; ++w) {
+        for (std::uint64_t b = run.domain[static_cast<size_t>(w)]; b != 0; b &= b - 1) {
+            words.push_back(full[static_cast<size_t>(w * 64 + std::countr_zero(b))]);
+        }
+    }
+    return words;
 }
 
 int ArcSearch::Propagate() {
@@ -286,6 +435,17 @@ void ArcSearch::LoadLength(int length) {
     }
     std::copy(support, support + kMaxWordLength, fullSupport_[n].begin());
     full_[n] = std::move(words);
+    const size_t blocks = (static_cast<size_t>(count) + 63) / 64;
+    blocks_[n] = blocks;
+    masks_[n].assign(n * 26 * blocks, 0);
+    for (int i = 0; i < count; ++i) {
+        const char* word = text.data() + static_cast<size_t>(i) * (n + 1);
+        for (int p = 0; p < length; ++p) {
+            masks_[n][static_cast<size_t>(p * 26 + (word[p] - 'a')) * blocks +
+                      static_cast<size_t>(i / 64)] |= std::uint64_t{1} << (i % 64);
+        }
+    }
+    scratch_.resize(std::max(scratch_.size(), blocks));
 }
 
 const char* ArcSearch::LocalCopy(const char* word, int length) const {
@@ -347,8 +507,11 @@ bool ArcSearch::Prepare() {
                 const char* fixed = complete && given && given->fixed && given->count > 0
                                         ? LocalCopy((*given)[0], length)
                                         : nullptr;
+                const auto n = static_cast<size_t>(length);
+                run.domain.assign(blocks_[n], 0);
                 if (fixed) {
-                    run.domain = std::make_shared<Words>(Words{fixed});
+                    run.hi = static_cast<int>(blocks_[n]);
+                    SetSingle(run, fixed);
                     run.assigned = length >= 3;
                     if (run.assigned) {
                         used_.emplace_back(fixed, static_cast<int>(runs_.size()));
@@ -357,8 +520,16 @@ bool ArcSearch::Prepare() {
                         run.support[i] = Bit(fixed[i]);
                     }
                 } else {
-                    const auto n = static_cast<size_t>(length);
-                    run.domain = full_[n];
+                    const int count = WordCount(lists_[n]);
+                    for (int i = 0; i < count; ++i) {
+                        run.domain[static_cast<size_t>(i / 64)] |= std::uint64_t{1} << (i % 64);
+                    }
+                    run.count = count;
+                    run.lo = 0;
+                    run.hi = static_cast<int>(blocks_[n]);
+                    while (run.hi > run.lo && run.domain[static_cast<size_t>(run.hi - 1)] == 0) {
+                        --run.hi;
+                    }
                     std::copy(fullSupport_[n].begin(), fullSupport_[n].begin() + length,
                               run.support);
                     run.open = length >= 3 && !complete;
@@ -390,7 +561,7 @@ int ArcSearch::ChooseRun() const {
         if (!run.open || run.assigned) {
             continue;
         }
-        const std::uint64_t size = run.domain->size();
+        const auto size = static_cast<std::uint64_t>(run.count);
         const std::uint64_t weight = WeightOf(static_cast<int>(r));
         // size / weight smaller than bestSize / bestWeight
         if (best < 0 || size * bestWeight < bestSize * weight) {
@@ -411,7 +582,7 @@ bool ArcSearch::Assign(int r, const char* word) {
     }
     SaveRun(r);
     run.assigned = true;
-    run.domain = std::make_shared<Words>(Words{word});
+    SetSingle(run, word);
     for (int i = 0; i < run.length; ++i) {
         run.support[i] = Bit(word[i]);
         const int c = run.cells[i];
@@ -431,7 +602,7 @@ bool ArcSearch::Assign(int r, const char* word) {
 // alone once this search has started afresh kTierRestarts times in the call.
 Words ArcSearch::Ordered(int r) const {
     const Run& run = runs_[static_cast<size_t>(r)];
-    Words words = *run.domain;
+    Words words = DomainWords(r);
     const bool byTier = fill_.consistentRestarts < kTierRestarts;
     const int ranked =
         std::min(static_cast<int>(words.size()), byTier ? kRankedCandidates : kRankedWhenStuck);
@@ -448,10 +619,7 @@ Words ArcSearch::Ordered(int r) const {
             row.fill(1.0f);
             continue;
         }
-        const int position = cell.position[1 - run.ref.dir];
-        for (const char* word : *runs_[static_cast<size_t>(crossing)].domain) {
-            row[static_cast<size_t>(word[position] - 'a')] += 1.0f;
-        }
+        row = LetterCounts(crossing, cell.position[1 - run.ref.dir]);
     }
     struct Ranked {
         int tier;
@@ -548,7 +716,7 @@ ArcOutcome ArcSearch::Search() {
         // The word is out for this run from here on: what that takes from the crossings may
         // show that no other word can work either. A long list keeps its letters without one
         // word, so only short ones are worth the pass.
-        if (runs_[static_cast<size_t>(r)].domain->size() > kExcludeScanLimit) {
+        if (static_cast<size_t>(runs_[static_cast<size_t>(r)].count) > kExcludeScanLimit) {
             continue;
         }
         if (!Revise(r, word, false) || Propagate() >= 0) {
@@ -570,10 +738,11 @@ ArcOutcome ArcSearch::Solve() {
 
 void ArcSearch::WriteBoard() const {
     for (const Run& run : runs_) {
-        if (run.length < 3 || run.domain->size() != 1) {
+        if (run.length < 3 || run.count != 1) {
             continue;
         }
-        const char* word = run.domain->front();
+        const int index = run.lo * 64 + std::countr_zero(run.domain[static_cast<size_t>(run.lo)]);
+        const char* word = (*full_[static_cast<size_t>(run.length)])[static_cast<size_t>(index)];
         for (int i = 0; i < run.length; ++i) {
             const Cell& cell = cells_[static_cast<size_t>(run.cells[i])];
             board_.grid[cell.x][cell.y] = word[i];
