@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "audio_helpers.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -13,34 +15,9 @@
 
 namespace {
 
-// 16-bit mono 22.05 kHz sine of the given length.
-platform::PcmSound TonePcm(double seconds) {
-    platform::PcmSound pcm;
-    pcm.channels = 1;
-    pcm.sampleRate = 22050;
-    pcm.bitsPerSample = 16;
-    const auto frames = static_cast<std::size_t>(seconds * pcm.sampleRate);
-    pcm.data.resize(frames * 2);
-    for (std::size_t i = 0; i < frames; ++i) {
-        const auto v = static_cast<std::int16_t>(12000 * std::sin(i * 0.125));
-        std::memcpy(pcm.data.data() + 2 * i, &v, 2);
-    }
-    return pcm;
-}
-
-bool WaitFor(const std::function<bool()>& done, int ms) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < until) {
-        if (done())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return done();
-}
-
-std::string DataFile(const std::string& name) {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / name).string();
-}
+using audio_helpers::DataFile;
+using audio_helpers::TonePcm;
+using audio_helpers::WaitFor;
 
 // A sound whose decoding the test finishes by hand, standing in for the worker thread.
 struct PendingSound {

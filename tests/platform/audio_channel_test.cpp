@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "audio_helpers.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -13,29 +15,11 @@
 
 namespace {
 
+using audio_helpers::WaitFor;
+
 // A sine tone of the given length as decoded PCM (16-bit mono, 22.05 kHz).
 platform::AudioSamplePtr Tone(double seconds, bool looping = false) {
-    platform::PcmSound pcm;
-    pcm.channels = 1;
-    pcm.sampleRate = 22050;
-    pcm.bitsPerSample = 16;
-    const auto frames = static_cast<std::size_t>(seconds * pcm.sampleRate);
-    pcm.data.resize(frames * 2);
-    for (std::size_t i = 0; i < frames; ++i) {
-        const auto v = static_cast<std::int16_t>(12000 * std::sin(i * 0.125));
-        std::memcpy(pcm.data.data() + 2 * i, &v, 2);
-    }
-    return std::make_shared<platform::AudioSample>(std::move(pcm), looping);
-}
-
-bool WaitFor(const std::function<bool()>& done, int ms) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < until) {
-        if (done())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return done();
+    return std::make_shared<platform::AudioSample>(audio_helpers::TonePcm(seconds), looping);
 }
 
 // Tests run with OpenAL Soft's null output (ALSOFT_DRIVERS=null): a real device that mixes in

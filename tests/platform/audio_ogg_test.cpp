@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "audio_helpers.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -13,13 +15,11 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
 // Tiny tones made with libvorbisenc: 0.25 s of 440 Hz, mono at 8 kHz and (440 Hz left, 880 Hz
 // right) stereo at 22.05 kHz.
-std::string DataFile(const std::string& name) {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / name).string();
-}
+using audio_helpers::DataFile;
+
+using Bytes = std::vector<std::uint8_t>;
 
 Bytes ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

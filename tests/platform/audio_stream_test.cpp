@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "audio_helpers.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -14,12 +16,11 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
 // Tiny tones made with libvorbisenc: 0.25 s of 440 Hz, mono at 8 kHz and stereo at 22.05 kHz.
-std::string DataFile(const std::string& name) {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / name).string();
-}
+using audio_helpers::DataFile;
+using audio_helpers::WaitFor;
+
+using Bytes = std::vector<std::uint8_t>;
 
 std::shared_ptr<const Bytes> ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -37,16 +38,6 @@ Bytes ReadToEnd(platform::OggVorbisStream& stream, std::size_t piece) {
         if (got < buffer.size() / (2 * stream.Channels()) * (2 * stream.Channels()))
             return all;
     }
-}
-
-bool WaitFor(const std::function<bool()>& done, int ms) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < until) {
-        if (done())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return done();
 }
 
 TEST(OggVorbisStream, PiecesAddUpToTheWholeDecodeAndRewindRepeatsIt) {
