@@ -18,18 +18,19 @@ using Words = std::vector<const char*>;
 using Blocks = std::vector<std::uint64_t>;
 
 constexpr std::uint32_t kAllLetters = (std::uint32_t{1} << 26) - 1;
-// Candidates of a run ranked by how many crossing words they leave; the rest keep the word
-// order (most common tier first, shuffled inside a tier).
-constexpr int kRankedCandidates = 100;
-// A board on which this search has needed this many fresh starts in one call is tight for the
-// common words: from then on the first kRankedWhenStuck candidates are ranked by what they leave
-// the crossings alone, whatever their tier (the easy boards of the game are filled long before).
-constexpr int kTierRestarts = 3;
-constexpr int kRankedWhenStuck = 1000;
-constexpr size_t kExcludeScanLimit = 64;
+// A letter's worth at a cell is the number of words of both runs through the cell that keep it;
+// the words of the two most common tiers count kCommonWorth times more during a call's first
+// kCommonRestarts fresh starts of this search, so a board that fills easily gets common words.
+constexpr int kCommonTier = 2;
+constexpr float kCommonWorth = 3.0f;
+constexpr std::uint64_t kCommonRestarts = 3;
+// Letters are tried best first, each worth scaled by a random factor of 1 to 1 + kLetterNoise:
+// two solves of the same board take different fills, and a fresh start does not repeat the
+// search that failed.
+constexpr double kLetterNoise = 2.0;
 // A domain with at most this many words per 64-word block of its range finds its letters word
 // by word rather than through the letter sets.
-constexpr int kWordByWord = 8;
+constexpr int kWordByWord = 2;
 
 // Without the processor's own bit count the library's call is slower than this.
 int CountBits(std::uint64_t x) {
@@ -67,6 +68,10 @@ struct Run {
     int lo = 0;
     int hi = 0;
     std::uint32_t support[kMaxWordLength] = {}; // letters the domain has at each position
+    // [position * 26 + letter] the block where a word with the letter there was found last:
+    // looked at first when the letter's support is checked again. Only a hint, so backtracking
+    // leaves it.
+    std::vector<int> residue;
 };
 
 struct Cell {
@@ -99,31 +104,36 @@ public:
     // leaves a run without words.
     bool Prepare();
     ArcOutcome Solve();
-    int ChooseRun() const;
-    const Run& RunAt(int i) const { return runs_[static_cast<size_t>(i)]; }
+    // The open cell with the fewest letters for the dead ends its runs have been in, or -1.
+    int ChooseCell() const;
+    const Cell& CellAt(int i) const { return cells_[static_cast<size_t>(i)]; }
     void WriteBoard() const;
 
 private:
     struct Mark {
         size_t runs;
         size_t cells;
+        size_t used;
     };
-    Mark Here() const { return {runTrail_.size(), cellTrail_.size()}; }
+    Mark Here() const { return {runTrail_.size(), cellTrail_.size(), used_.size()}; }
     void Undo(const Mark& mark);
     void SaveRun(int r);
     void SetLetters(int c, std::uint32_t letters);
-    // Narrows run r's domain to the words its cells allow (and without exclude), then the
-    // cells to the letters its words have; queues the crossing runs of narrowed cells. False
-    // on a wipe-out.
-    bool Revise(int r, const char* exclude, bool force);
+    // Narrows run r's domain to the words its cells allow, then the cells to the letters its
+    // words have; queues the crossing runs of narrowed cells. False on a wipe-out.
+    bool Revise(int r, bool force);
     // Revises queued runs until nothing changes; the index of a run left without words, or -1.
     int Propagate();
     void Enqueue(int r);
-    bool Assign(int r, const char* word);
-    // The words of run r's domain in the word order.
-    Words DomainWords(int r) const;
-    // How many words of run r's domain have each letter at the position.
-    std::array<float, 26> LetterCounts(int r, int position) const;
+    // Narrows cell c to the letters and propagates; false on a wipe-out or a repeated word.
+    bool Restrict(int c, std::uint32_t letters);
+    // Marks the runs whose word is settled as filled; false when one repeats a word on the board.
+    bool NoteSettled();
+    // How many words of run r's domain (of those in set, when given) have each letter at the
+    // position.
+    std::array<float, 26> LetterCounts(int r, int position, const Blocks* set) const;
+    // The cell's letters, best first.
+    std::vector<int> LetterOrder(int c);
     // Sets run r's support to the letters of most that its domain's words have at each
     // position.
     void SetSupport(int r, const std::uint32_t* most);
@@ -138,14 +148,13 @@ private:
     }
     // Empties the domain down to the one word.
     void SetSingle(Run& run, const char* word);
-    Words Ordered(int r) const;
+    // The first word of the domain.
+    const char* FirstWord(const Run& run) const;
     ArcOutcome Search();
     // Makes the solve's copy of the words of the length (once per solve).
     void LoadLength(int length);
     // The copy of a dictionary word, or null when the list lacks it.
     const char* LocalCopy(const char* word, int length) const;
-    // The dictionary word of a copy.
-    const char* Original(const char* word, int length) const;
     bool MustStop();
     // Whether the word is already on the board, where run r may not repeat it.
     bool IsUsed(const char* word, int r) const;
@@ -157,7 +166,7 @@ private:
     }
     std::uint64_t WeightOf(int r) const {
         const SlotRef& s = runs_[static_cast<size_t>(r)].ref;
-        return std::uint64_t{1} + fill_.search.conflictWeight[s.dir][s.x][s.y];
+        return fill_.search.conflictWeight[s.dir][s.x][s.y];
     }
 
     FillContext& fill_;
@@ -170,9 +179,6 @@ private:
     Blocks blockTrail_;
     Blocks scratch_;
     std::vector<CellSave> cellTrail_;
-    // The run whose words all failed last: filled first once the search has stepped back, so
-    // the search goes back to where the board is stuck instead of wandering elsewhere.
-    int lastConflict_ = -1;
     std::vector<std::pair<const char*, int>> used_; // words on the board and their runs
     // Per length, the solve's words: the dictionary list (in the solve's order), a copy of its
     // letters laid out in that order (the candidate lists point into it, so scanning them reads
@@ -183,6 +189,7 @@ private:
     std::array<std::shared_ptr<const Words>, kMaxWordLength + 1> full_;
     std::array<size_t, kMaxWordLength + 1> blocks_{};
     std::array<Blocks, kMaxWordLength + 1> masks_;
+    std::array<Blocks, kMaxWordLength + 1> common_; // the words of the most common tiers
     std::array<std::array<std::uint32_t, kMaxWordLength>, kMaxWordLength + 1> fullSupport_{};
     int cellIndex_[kBoardSize][kBoardSize] = {};
 };
@@ -210,7 +217,13 @@ void ArcSearch::SetLetters(int c, std::uint32_t letters) {
     cell.letters = letters;
 }
 
+const char* ArcSearch::FirstWord(const Run& run) const {
+    const int index = run.lo * 64 + std::countr_zero(run.domain[static_cast<size_t>(run.lo)]);
+    return (*full_[static_cast<size_t>(run.length)])[static_cast<size_t>(index)];
+}
+
 void ArcSearch::Undo(const Mark& mark) {
+    used_.resize(mark.used);
     while (runTrail_.size() > mark.runs) {
         const RunSave& save = runTrail_.back();
         Run& run = runs_[static_cast<size_t>(save.run)];
@@ -238,7 +251,7 @@ void ArcSearch::Enqueue(int r) {
     }
 }
 
-bool ArcSearch::Revise(int r, const char* exclude, bool force) {
+bool ArcSearch::Revise(int r, bool force) {
     Run& run = runs_[static_cast<size_t>(r)];
     std::uint32_t letters[kMaxWordLength];
     int check[kMaxWordLength];
@@ -249,7 +262,7 @@ bool ArcSearch::Revise(int r, const char* exclude, bool force) {
             check[checks++] = i;
         }
     }
-    if (checks > 0 || exclude) {
+    if (checks > 0) {
         // The domain without the words whose letter at a checked position its cell lost: a few
         // lost letters take their words out, otherwise the kept letters' words stay.
         const int lo = run.lo;
@@ -273,10 +286,6 @@ bool ArcSearch::Revise(int r, const char* exclude, bool force) {
                 }
                 next[w] &= byLost ? ~any : any;
             }
-        }
-        if (exclude) {
-            const int index = IndexOf(exclude, run.length);
-            next[index / 64] &= ~(std::uint64_t{1} << (index % 64));
         }
         int count = 0;
         for (int w = lo; w < hi; ++w) {
@@ -330,23 +339,17 @@ void ArcSearch::SetSupport(int r, const std::uint32_t* most) {
     if (run.count <= kWordByWord * (run.hi - run.lo)) {
         const Words& full = *full_[static_cast<size_t>(run.length)];
         std::uint32_t support[kMaxWordLength] = {};
-        int growing[kMaxWordLength];
-        int open = 0;
-        for (int i = 0; i < run.length; ++i) {
-            growing[open++] = i;
-        }
-        for (int w = run.lo; w < run.hi && open > 0; ++w) {
-            for (std::uint64_t b = run.domain[static_cast<size_t>(w)]; b != 0 && open > 0;
-                 b &= b - 1) {
+        int seen = 0;
+        for (int w = run.lo; w < run.hi; ++w) {
+            for (std::uint64_t b = run.domain[static_cast<size_t>(w)]; b != 0; b &= b - 1) {
                 const char* word = full[static_cast<size_t>(w * 64 + std::countr_zero(b))];
-                for (int k = 0; k < open;) {
-                    const int i = growing[k];
+                for (int i = 0; i < run.length; ++i) {
                     support[i] |= Bit(word[i]);
-                    if (support[i] == most[i]) {
-                        growing[k] = growing[--open];
-                    } else {
-                        ++k;
-                    }
+                }
+                // Every sixteen words: stop once every position has all the letters it can.
+                if ((++seen & 15) == 0 && std::equal(support, support + run.length, most)) {
+                    w = run.hi;
+                    break;
                 }
             }
         }
@@ -358,9 +361,16 @@ void ArcSearch::SetSupport(int r, const std::uint32_t* most) {
         for (std::uint32_t set = most[i]; set != 0; set &= set - 1) {
             const int letter = std::countr_zero(set);
             const std::uint64_t* mask = Mask(run.length, i, letter);
+            int& residue = run.residue[static_cast<size_t>(i * 26 + letter)];
+            if (residue >= run.lo && residue < run.hi &&
+                (mask[residue] & run.domain[static_cast<size_t>(residue)]) != 0) {
+                support |= std::uint32_t{1} << letter;
+                continue;
+            }
             for (int w = run.lo; w < run.hi; ++w) {
                 if ((mask[w] & run.domain[static_cast<size_t>(w)]) != 0) {
                     support |= std::uint32_t{1} << letter;
+                    residue = w;
                     break;
                 }
             }
@@ -369,32 +379,23 @@ void ArcSearch::SetSupport(int r, const std::uint32_t* most) {
     }
 }
 
-std::array<float, 26> ArcSearch::LetterCounts(int r, int position) const {
+std::array<float, 26> ArcSearch::LetterCounts(int r, int position, const Blocks* set) const {
     const Run& run = runs_[static_cast<size_t>(r)];
     std::array<float, 26> counts{};
-    for (std::uint32_t set = run.support[position]; set != 0; set &= set - 1) {
-        const int letter = std::countr_zero(set);
+    for (std::uint32_t letters = run.support[position]; letters != 0; letters &= letters - 1) {
+        const int letter = std::countr_zero(letters);
         const std::uint64_t* mask = Mask(run.length, position, letter);
         int count = 0;
         for (int w = run.lo; w < run.hi; ++w) {
-            count += CountBits(mask[w] & run.domain[static_cast<size_t>(w)]);
+            std::uint64_t bits = mask[w] & run.domain[static_cast<size_t>(w)];
+            if (set) {
+                bits &= (*set)[static_cast<size_t>(w)];
+            }
+            count += CountBits(bits);
         }
         counts[static_cast<size_t>(letter)] = static_cast<float>(count);
     }
     return counts;
-}
-
-Words ArcSearch::DomainWords(int r) const {
-    const Run& run = runs_[static_cast<size_t>(r)];
-    const Words& full = *full_[static_cast<size_t>(run.length)];
-    Words words;
-    words.reserve(static_cast<size_t>(run.count));
-    for (int w = run.lo; w < run.hi; ++w) {
-        for (std::uint64_t b = run.domain[static_cast<size_t>(w)]; b != 0; b &= b - 1) {
-            words.push_back(full[static_cast<size_t>(w * 64 + std::countr_zero(b))]);
-        }
-    }
-    return words;
 }
 
 int ArcSearch::Propagate() {
@@ -402,7 +403,7 @@ int ArcSearch::Propagate() {
     for (size_t k = 0; k < queue_.size(); ++k) {
         const int r = queue_[k];
         queued_[static_cast<size_t>(r)] = 0;
-        if (failed < 0 && !Revise(r, nullptr, false)) {
+        if (failed < 0 && !Revise(r, false)) {
             failed = r;
         }
     }
@@ -446,6 +447,12 @@ void ArcSearch::LoadLength(int length) {
         }
     }
     scratch_.resize(std::max(scratch_.size(), blocks));
+    common_[n].assign(blocks, 0);
+    for (int i = 0; i < count; ++i) {
+        if (WordTier((*lists_[n])[i]) <= kCommonTier) {
+            common_[n][static_cast<size_t>(i / 64)] |= std::uint64_t{1} << (i % 64);
+        }
+    }
 }
 
 const char* ArcSearch::LocalCopy(const char* word, int length) const {
@@ -456,12 +463,6 @@ const char* ArcSearch::LocalCopy(const char* word, int length) const {
         }
     }
     return nullptr;
-}
-
-const char* ArcSearch::Original(const char* word, int length) const {
-    const auto n = static_cast<size_t>(length);
-    const auto i = static_cast<size_t>(word - text_[n].data()) / (n + 1);
-    return (*lists_[n])[static_cast<int>(i)];
 }
 
 bool ArcSearch::Prepare() {
@@ -509,6 +510,7 @@ bool ArcSearch::Prepare() {
                                         : nullptr;
                 const auto n = static_cast<size_t>(length);
                 run.domain.assign(blocks_[n], 0);
+                run.residue.assign(n * 26, 0);
                 if (fixed) {
                     run.hi = static_cast<int>(blocks_[n]);
                     SetSingle(run, fixed);
@@ -541,31 +543,36 @@ bool ArcSearch::Prepare() {
     }
     queued_.assign(runs_.size(), 0);
     for (size_t r = 0; r < runs_.size(); ++r) {
-        if (!Revise(static_cast<int>(r), nullptr, true)) {
+        if (!Revise(static_cast<int>(r), true)) {
             queue_.clear();
             return false;
         }
     }
-    return Propagate() < 0;
+    return Propagate() < 0 && NoteSettled();
 }
 
-int ArcSearch::ChooseRun() const {
-    if (lastConflict_ >= 0 && !runs_[static_cast<size_t>(lastConflict_)].assigned) {
-        return lastConflict_;
-    }
+int ArcSearch::ChooseCell() const {
     int best = -1;
     std::uint64_t bestSize = 0;
     std::uint64_t bestWeight = 1;
-    for (size_t r = 0; r < runs_.size(); ++r) {
-        const Run& run = runs_[r];
-        if (!run.open || run.assigned) {
+    for (size_t c = 0; c < cells_.size(); ++c) {
+        const Cell& cell = cells_[c];
+        const auto size = static_cast<std::uint64_t>(std::popcount(cell.letters));
+        if (size <= 1) {
             continue;
         }
-        const auto size = static_cast<std::uint64_t>(run.count);
-        const std::uint64_t weight = WeightOf(static_cast<int>(r));
+        std::uint64_t weight = 1;
+        bool open = false;
+        for (int dir : {kAcross, kDown}) {
+            const int r = cell.run[dir];
+            if (r >= 0 && runs_[static_cast<size_t>(r)].open) {
+                open = true;
+                weight += WeightOf(r);
+            }
+        }
         // size / weight smaller than bestSize / bestWeight
-        if (best < 0 || size * bestWeight < bestSize * weight) {
-            best = static_cast<int>(r);
+        if (open && (best < 0 || size * bestWeight < bestSize * weight)) {
+            best = static_cast<int>(c);
             bestSize = size;
             bestWeight = weight;
         }
@@ -573,77 +580,74 @@ int ArcSearch::ChooseRun() const {
     return best;
 }
 
-bool ArcSearch::Assign(int r, const char* word) {
-    Run& run = runs_[static_cast<size_t>(r)];
-    for (int i = 0; i < run.length; ++i) {
-        if ((Bit(word[i]) & cells_[static_cast<size_t>(run.cells[i])].letters) == 0) {
-            return false; // ruled out since the candidates were listed
+bool ArcSearch::NoteSettled() {
+    for (size_t i = 0; i < runs_.size(); ++i) {
+        Run& run = runs_[i];
+        if (!run.open || run.assigned || run.count != 1) {
+            continue;
         }
-    }
-    SaveRun(r);
-    run.assigned = true;
-    SetSingle(run, word);
-    for (int i = 0; i < run.length; ++i) {
-        run.support[i] = Bit(word[i]);
-        const int c = run.cells[i];
-        if (cells_[static_cast<size_t>(c)].letters != run.support[i]) {
-            SetLetters(c, run.support[i]);
-            const int crossing = cells_[static_cast<size_t>(c)].run[1 - run.ref.dir];
-            if (crossing >= 0) {
-                Enqueue(crossing);
-            }
+        const int r = static_cast<int>(i);
+        const char* word = FirstWord(run);
+        if (IsUsed(word, r)) {
+            ++Weight(r);
+            return false;
         }
+        SaveRun(r);
+        run.assigned = true;
+        used_.emplace_back(word, r);
     }
     return true;
 }
 
-// The first words of the domain ranked by tier, then by the product of the crossing runs'
-// counts of their letters (the word that leaves the crossings most words first); by that product
-// alone once this search has started afresh kTierRestarts times in the call.
-Words ArcSearch::Ordered(int r) const {
-    const Run& run = runs_[static_cast<size_t>(r)];
-    Words words = DomainWords(r);
-    const bool byTier = fill_.consistentRestarts < kTierRestarts;
-    const int ranked =
-        std::min(static_cast<int>(words.size()), byTier ? kRankedCandidates : kRankedWhenStuck);
-    if (ranked < 2) {
-        return words;
+bool ArcSearch::Restrict(int c, std::uint32_t letters) {
+    const Cell& cell = cells_[static_cast<size_t>(c)];
+    SetLetters(c, letters);
+    for (int dir : {kAcross, kDown}) {
+        if (cell.run[dir] >= 0) {
+            Enqueue(cell.run[dir]);
+        }
     }
-    std::vector<std::array<float, 26>> counts(static_cast<size_t>(run.length));
-    for (int i = 0; i < run.length; ++i) {
-        auto& row = counts[static_cast<size_t>(i)];
-        row.fill(0.0f);
-        const Cell& cell = cells_[static_cast<size_t>(run.cells[i])];
-        const int crossing = cell.run[1 - run.ref.dir];
-        if (crossing < 0) {
-            row.fill(1.0f);
+    const int failed = Propagate();
+    if (failed >= 0) {
+        ++Weight(failed);
+        return false;
+    }
+    return NoteSettled();
+}
+
+// A letter's worth is the product of the counts of the words of both runs through the cell that
+// keep it (the letter that leaves the crossings most words first), scaled by a random factor.
+std::vector<int> ArcSearch::LetterOrder(int c) {
+    const Cell& cell = cells_[static_cast<size_t>(c)];
+    std::array<double, 26> worth{};
+    worth.fill(1.0);
+    const bool common = fill_.consistentRestarts < kCommonRestarts;
+    for (int dir : {kAcross, kDown}) {
+        const int r = cell.run[dir];
+        if (r < 0) {
             continue;
         }
-        row = LetterCounts(crossing, cell.position[1 - run.ref.dir]);
-    }
-    struct Ranked {
-        int tier;
-        double score;
-        const char* word;
-    };
-    std::vector<Ranked> top(static_cast<size_t>(ranked));
-    for (int k = 0; k < ranked; ++k) {
-        const char* word = words[static_cast<size_t>(k)];
-        double score = 0.0;
-        for (int i = 0; i < run.length; ++i) {
-            score +=
-                std::log(counts[static_cast<size_t>(i)][static_cast<size_t>(word[i] - 'a')] + 1.0f);
+        const Run& run = runs_[static_cast<size_t>(r)];
+        const int position = cell.position[dir];
+        const auto all = LetterCounts(r, position, nullptr);
+        const auto often =
+            common ? LetterCounts(r, position, &common_[static_cast<size_t>(run.length)])
+                   : std::array<float, 26>{};
+        for (size_t l = 0; l < 26; ++l) {
+            worth[l] *= all[l] + kCommonWorth * often[l];
         }
-        top[static_cast<size_t>(k)] = {byTier ? WordTier(Original(word, run.length)) : 1, score,
-                                       word};
     }
-    std::stable_sort(top.begin(), top.end(), [](const Ranked& a, const Ranked& b) {
-        return a.tier != b.tier ? a.tier < b.tier : a.score > b.score;
+    std::vector<int> order;
+    for (std::uint32_t set = cell.letters; set != 0; set &= set - 1) {
+        const int l = std::countr_zero(set);
+        order.push_back(l);
+        const double draw = static_cast<double>(fill_.random() % 1024) / 1024.0;
+        worth[static_cast<size_t>(l)] *= 1.0 + kLetterNoise * draw;
+    }
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return worth[static_cast<size_t>(a)] > worth[static_cast<size_t>(b)];
     });
-    for (int k = 0; k < ranked; ++k) {
-        words[static_cast<size_t>(k)] = top[static_cast<size_t>(k)].word;
-    }
-    return words;
+    return order;
 }
 
 bool ArcSearch::Mirrored(int a, int b) const {
@@ -679,53 +683,37 @@ bool ArcSearch::MustStop() {
     return fill_.cancel && fill_.cancel->load(std::memory_order_relaxed);
 }
 
+// Settles one cell at a time: a letter for it, or, when everything below that letter failed, the
+// cell without the letter, until the cell has no letter left. A letter rules out at once every
+// word of both runs without it, so a dead end is found after a few letters rather than after
+// many words of a long run.
 ArcOutcome ArcSearch::Search() {
-    const int r = ChooseRun();
-    if (r < 0) {
+    const int c = ChooseCell();
+    if (c < 0) {
         return ArcOutcome::Filled;
     }
-    const Words candidates = Ordered(r);
-    for (const char* word : candidates) {
+    for (int letter : LetterOrder(c)) {
+        const std::uint32_t bit = std::uint32_t{1} << letter;
+        const std::uint32_t letters = cells_[static_cast<size_t>(c)].letters;
+        if ((letters & bit) == 0) {
+            continue;
+        }
         if (MustStop()) {
             return ArcOutcome::Stopped;
         }
         ++fill_.steps;
-        if (IsUsed(word, r)) {
-            continue;
-        }
         const Mark before = Here();
-        if (!Assign(r, word)) {
-            continue;
-        }
-        const int failed = Propagate();
-        if (failed < 0) {
-            used_.emplace_back(word, r);
-            if (lastConflict_ == r) {
-                lastConflict_ = -1;
-            }
+        if (Restrict(c, bit)) {
             const ArcOutcome below = Search();
             if (below != ArcOutcome::Exhausted) {
                 return below;
             }
-            used_.pop_back();
-        } else {
-            ++Weight(failed);
-            ++Weight(r);
         }
         Undo(before);
-        // The word is out for this run from here on: what that takes from the crossings may
-        // show that no other word can work either. A long list keeps its letters without one
-        // word, so only short ones are worth the pass.
-        if (static_cast<size_t>(runs_[static_cast<size_t>(r)].count) > kExcludeScanLimit) {
-            continue;
-        }
-        if (!Revise(r, word, false) || Propagate() >= 0) {
-            ++Weight(r);
-            lastConflict_ = r;
+        if (!Restrict(c, letters & ~bit)) {
             return ArcOutcome::Exhausted;
         }
     }
-    lastConflict_ = r;
     return ArcOutcome::Exhausted;
 }
 
@@ -741,8 +729,7 @@ void ArcSearch::WriteBoard() const {
         if (run.length < 3 || run.count != 1) {
             continue;
         }
-        const int index = run.lo * 64 + std::countr_zero(run.domain[static_cast<size_t>(run.lo)]);
-        const char* word = (*full_[static_cast<size_t>(run.length)])[static_cast<size_t>(index)];
+        const char* word = FirstWord(run);
         for (int i = 0; i < run.length; ++i) {
             const Cell& cell = cells_[static_cast<size_t>(run.cells[i])];
             board_.grid[cell.x][cell.y] = word[i];
@@ -762,14 +749,14 @@ ArcOutcome ArcSearchSolve() {
     return outcome;
 }
 
-std::optional<SlotRef> ArcFirstChoice() {
+std::optional<CellRef> ArcFirstCell() {
     auto search = std::make_unique<ArcSearch>(CurrentFill());
     if (!search->Prepare()) {
         return std::nullopt;
     }
-    const int r = search->ChooseRun();
-    if (r < 0) {
+    const int c = search->ChooseCell();
+    if (c < 0) {
         return std::nullopt;
     }
-    return search->RunAt(r).ref;
+    return CellRef{search->CellAt(c).x, search->CellAt(c).y};
 }
