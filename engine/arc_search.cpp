@@ -688,6 +688,9 @@ bool ArcSearch::MustStop() {
 // word of both runs without it, so a dead end is found after a few letters rather than after
 // many words of a long run.
 ArcOutcome ArcSearch::Search() {
+    if (MustStop()) {
+        return ArcOutcome::Stopped;
+    }
     const int c = ChooseCell();
     if (c < 0) {
         return ArcOutcome::Filled;

@@ -234,37 +234,77 @@ TEST_F(FillerTest, ChoosesTheOpenSlotWithFewestFittingWords) {
     EXPECT_EQ(*slot, (SlotRef{0, 0, kAcross})); // equal weights: the first visited
 }
 
-// The solve's search counts a run's candidates after the crossings have narrowed them, not in the
-// whole dictionary, and divides by the dead ends the run has been in during the call. Here every
-// run is "???" (seven words each), but the down run must end in a letter an across word starts
-// with: bba and bxa are left to it, three words to each across run.
-TEST_F(FillerTest, SearchFillsTheRunWithFewestCandidatesPerConflictFirst) {
+// The consistent search settles first the cell with the fewest letters left by both runs through
+// it, divided by one plus the dead ends of those runs in the call. Here the down run must start and
+// end in a letter an across word starts with, so only bba and bxa are left to it: the cells read
+// b / {b,x} / a down the left, {b,x,c} {a,d} beside the top b and {b} {c,d,e} beside the bottom a.
+TEST_F(FillerTest, SearchSettlesTheCellWithFewestLettersPerConflictFirst) {
     std::vector<std::string> words = Letters();
     for (const char* word : {"abc", "abd", "abe", "bba", "bxa", "bcd", "xxq"}) {
         words.push_back(word);
     }
     LoadWords(words);
     std::string path = Layout({"   ", " ##", "   "});
+    const SlotRef down{0, 0, kDown};
     const SlotRef bottom{0, 2, kAcross};
     struct Case {
+        std::uint32_t downConflicts;
         std::uint32_t bottomConflicts;
-        SlotRef expected;
+        CellRef expected;
     };
-    for (const Case& c : {Case{0, SlotRef{0, 0, kDown}}, Case{5, bottom}}) {
-        SCOPED_TRACE(c.bottomConflicts);
+    for (const Case& c : {Case{0, 0, CellRef{2, 0}},    // two letters; first in row order
+                          Case{1, 0, CellRef{0, 1}},    // two letters for two
+                          Case{0, 5, CellRef{2, 2}}}) { // three letters for six
+        SCOPED_TRACE(testing::Message() << c.downConflicts << " " << c.bottomConflicts);
         ASSERT_EQ(ReadBoard(path.c_str()), 1);
-        std::memset(CurrentFill().search.conflictWeight, 0,
-                    sizeof CurrentFill().search.conflictWeight);
-        CurrentFill().search.conflictWeight[bottom.dir][bottom.x][bottom.y] = c.bottomConflicts;
-        std::optional<SlotRef> slot = ArcFirstChoice(); // 2 / 1 beside 3 / 6 for the bottom run
-        ASSERT_TRUE(slot);
-        EXPECT_EQ(*slot, c.expected);
+        auto& weights = CurrentFill().search.conflictWeight;
+        std::memset(weights, 0, sizeof weights);
+        weights[down.dir][down.x][down.y] = c.downConflicts;
+        weights[bottom.dir][bottom.x][bottom.y] = c.bottomConflicts;
+        std::optional<CellRef> cell = ArcFirstCell();
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(*cell, c.expected);
     }
     std::vector<std::string> rows = Fill(path, 3, 3, 2);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0][0], 'B');
     EXPECT_EQ(rows[2][0], 'A');
     EXPECT_TRUE(RunsAreWords(rows));
+}
+
+// The consistent search on its own: a word comes up once on a board, except as the mirror of the
+// run that crosses it at the same place of both. In this frame the top and left runs mirror each
+// other at the top left corner, the right and bottom runs at the bottom right one.
+TEST_F(FillerTest, ConsistentSearchRepeatsAWordOnlyAsItsMirror) {
+    std::string path = Layout({"   ", " # ", "   "});
+    struct Case {
+        std::vector<std::string> words;
+        ArcOutcome expected;
+    };
+    for (const Case& c : {Case{{"aba"}, ArcOutcome::Exhausted}, // top and right would repeat it
+                          Case{{"aba", "aca"}, ArcOutcome::Filled}}) {
+        SCOPED_TRACE(c.words.size());
+        std::vector<std::string> words = Letters();
+        words.insert(words.end(), c.words.begin(), c.words.end());
+        LoadWords(words);
+        ASSERT_EQ(ReadBoard(path.c_str()), 1);
+        FillContext& fill = CurrentFill();
+        fill.steps = 0;
+        fill.stepBudget = UINT64_MAX;
+        fill.deadlineMs = INT64_MAX;
+        EXPECT_EQ(ArcSearchSolve(), c.expected);
+        if (c.expected != ArcOutcome::Filled) {
+            continue;
+        }
+        const Board& board = CurrentFill().board;
+        const std::string top{board.grid[0][0], board.grid[1][0], board.grid[2][0]};
+        const std::string left{board.grid[0][0], board.grid[0][1], board.grid[0][2]};
+        const std::string right{board.grid[2][0], board.grid[2][1], board.grid[2][2]};
+        const std::string bottom{board.grid[0][2], board.grid[1][2], board.grid[2][2]};
+        EXPECT_EQ(top, left);
+        EXPECT_EQ(right, bottom);
+        EXPECT_NE(top, right);
+    }
 }
 
 TEST_F(FillerTest, PlaceWordChecksCrossingsAndLearnsDeadLetters) {
