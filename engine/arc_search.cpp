@@ -127,6 +127,8 @@ private:
     void Enqueue(int r);
     // Narrows cell c to the letters and propagates; false on a wipe-out or a repeated word.
     bool Restrict(int c, std::uint32_t letters);
+    // Adds a dead end to the conflict weights of the open runs through cell c.
+    void CountConflict(int c);
     // Marks the runs whose word is settled as filled; false when one repeats a word on the board.
     bool NoteSettled();
     // How many words of run r's domain (of those in set, when given) have each letter at the
@@ -599,6 +601,15 @@ bool ArcSearch::NoteSettled() {
     return true;
 }
 
+void ArcSearch::CountConflict(int c) {
+    for (int dir : {kAcross, kDown}) {
+        const int r = cells_[static_cast<size_t>(c)].run[dir];
+        if (r >= 0 && runs_[static_cast<size_t>(r)].open) {
+            ++Weight(r);
+        }
+    }
+}
+
 bool ArcSearch::Restrict(int c, std::uint32_t letters) {
     const Cell& cell = cells_[static_cast<size_t>(c)];
     SetLetters(c, letters);
@@ -711,6 +722,10 @@ ArcOutcome ArcSearch::Search() {
             if (below != ArcOutcome::Exhausted) {
                 return below;
             }
+        } else {
+            // Besides the run left without words, the runs through a cell whose letter fails at
+            // once are where the board is tight: their cells come first after a fresh start.
+            CountConflict(c);
         }
         Undo(before);
         if (!Restrict(c, letters & ~bit)) {
