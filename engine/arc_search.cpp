@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/board_filler.h"
 #include "engine/dictionary.h"
 
 namespace {
@@ -506,7 +505,7 @@ bool ArcSearch::Prepare() {
                     complete = complete && cell.letters != kAllLetters;
                 }
                 LoadLength(length);
-                const WordListRef& given = SlotList(run.ref);
+                const WordListRef& given = board_.lists[dir][x][y];
                 const char* fixed = complete && given && given->fixed && given->count > 0
                                         ? LocalCopy((*given)[0], length)
                                         : nullptr;
