@@ -38,6 +38,7 @@ public:
     void Start() override;
     void Logic() override;
     void Draw() override;
+    bool HoldsPuzzle() const override { return true; }
     void Kill() override;
 
     // Takes the time away from play out of the puzzle time: pauses, suspension and the open

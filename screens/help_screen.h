@@ -21,6 +21,7 @@ public:
     void GoBack();
     void Draw() override;
     int SetEscDestination() override;
+    bool HoldsPuzzle() const override { return EntryMark == frontend::FromGame; }
 
     static const char* PictureName(int page);
     static const char* TextKey(int page);

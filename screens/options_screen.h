@@ -28,6 +28,7 @@ public:
     void Draw() override;
     void ClickSound();
     int SetEscDestination() override;
+    bool HoldsPuzzle() const override { return EntryMark == frontend::FromGame; }
     void Kill() override;
 
     // The option switches and the background cycle, as their buttons do them.

@@ -483,7 +483,7 @@ bool TGame::SpeechChannelFinished() {
 }
 
 void TGame::SaveProfileIfPlaying() {
-    if (!CurrentTScreen || CurrentTScreen->name != "game") {
+    if (!CurrentTScreen || !CurrentTScreen->HoldsPuzzle()) {
         return;
     }
     // Here, on the close request, the grid is still whole; by the exit it is gone.

@@ -38,6 +38,9 @@ public:
     virtual void Draw();
     virtual int SetEscDestination();
     virtual void SpecificKeys() {}
+    // A puzzle is open on this screen or waits behind it (a visit from the in-game menu): a
+    // close request keeps it for "Continue".
+    virtual bool HoldsPuzzle() const { return false; }
 };
 
 // Selecting it as a destination ends the program; it is never loaded, started or drawn.
