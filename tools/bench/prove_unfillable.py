@@ -6,10 +6,13 @@ give up, so the hard set should only hold layouts that have a fill. A search tha
 minutes is no proof; this tool is: it states the fill as a satisfiability problem and hands it to
 a SAT solver, whose "unsatisfiable" means that no assignment of letters exists at all.
 
-Usage: prove_unfillable.py [--words FILE] [--solver PROGRAM] [--keep-cnf FILE] LAYOUT
+Usage: prove_unfillable.py [--words FILE] [--solver PROGRAM] [--region X0,Y0,X1,Y1]
+                           [--keep-cnf FILE] LAYOUT
   --words   word list, one word a line, '#' lines skipped (default data/resources/words.txt)
   --solver  SAT solver printing the usual "s SATISFIABLE" / "v ..." lines, e.g. cadical or
             kissat from Debian (default cadical; apt-get install cadical)
+  --region  give the solver only the runs with a cell in this rectangle (0-based, corners
+            included): a smaller problem for a tight area of a big grid, see below
 Prints "no fill exists" (exit 1) or the fill as a grid, checked word by word (exit 0).
 
 Every run of 3 or more letter cells must hold a word of the list of its length. The engine never
@@ -24,6 +27,11 @@ Two steps:
    selector per remaining candidate word of each run (at least one per run), a selected word
    forces its letters, and a letter in a cell forces one of the run's words with that letter
    there (the support clauses: they let the solver prune as strongly as step 1 does).
+
+With --region the whole grid still goes through step 1, but the CNF holds only the runs that
+touch the rectangle: the runs inside the tight area and every run crossing them there. Dropping
+runs drops constraints, so when that part alone has no fill, the whole grid has none either.
+When the part has a fill, that says nothing about the whole grid (the fill printed is partial).
 """
 import argparse
 import os
@@ -182,6 +190,7 @@ def main():
     parser.add_argument("layout")
     parser.add_argument("--words", default=os.path.join(repo, "data", "resources", "words.txt"))
     parser.add_argument("--solver", default="cadical")
+    parser.add_argument("--region", help="X0,Y0,X1,Y1: solve only the runs touching it")
     parser.add_argument("--keep-cnf", help="also write the CNF to this file")
     args = parser.parse_args()
 
@@ -197,6 +206,14 @@ def main():
         print("no fill exists: arc consistency leaves no word for the run at %s, %d letters"
               % (runs[empty][0], len(runs[empty])))
         return 1
+    if args.region:
+        x0, y0, x1, y1 = map(int, args.region.split(","))
+        kept = [i for i, run in enumerate(runs)
+                if any(x0 <= x <= x1 and y0 <= y <= y1 for x, y in run)]
+        runs = [runs[i] for i in kept]
+        candidates = [candidates[i] for i in kept]
+        letters = {cell: letters[cell] for run in runs for cell in run}
+        print("region %s: %d runs, %d cells" % (args.region, len(runs), len(letters)))
     cnf, letter_var = encode(runs, candidates, letters)
     if args.keep_cnf:
         cnf.write(args.keep_cnf)
@@ -205,14 +222,16 @@ def main():
     true = solve(cnf, args.solver)
     print("solver: %.1f s, total %.1f s" % (time.monotonic() - solving, time.monotonic() - start))
     if true is None:
-        print("no fill exists (the solver found the CNF unsatisfiable)")
+        where = " (already in the runs of region %s)" % args.region if args.region else ""
+        print("no fill exists%s (the solver found the CNF unsatisfiable)" % where)
         return 1
     fill = decode(letter_var, true)
     bad = check_fill(runs, fill, by_length)
     print_grid(rows, fill)
     if bad:
         sys.exit("decoded fill has words not in the list: %s" % " ".join(bad))
-    print("fill found: all %d runs hold words of the list" % len(runs))
+    part = " of region %s only: says nothing of the whole grid" % args.region if args.region else ""
+    print("fill found%s: all %d runs hold words of the list" % (part, len(runs)))
     return 0
 
 
