@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -849,6 +850,19 @@ AttemptEnd RunAttempt(const char* layoutPath, FillStats& stats, std::uint64_t& r
 }
 
 } // namespace
+
+int FillOrProveNone(const char* layoutPath) {
+    if (!ReadBoard(layoutPath)) {
+        return -1;
+    }
+    FillContext& fill = CurrentFill();
+    fill.cancel = nullptr;
+    fill.consistentRestarts = 0;
+    std::memset(fill.search.conflictWeight, 0, sizeof fill.search.conflictWeight);
+    const int filled = SolveWithin(INT64_MAX, UINT64_MAX, SearchKind::Consistent);
+    fill.stepBudget = UINT64_MAX;
+    return filled;
+}
 
 int SolveBoard() {
     return SolveWithin(NowMs() + std::int64_t{Engine().settings.timeLimit} * 1000, UINT64_MAX,

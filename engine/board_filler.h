@@ -16,6 +16,13 @@
 int GenerateFill(const char* layoutPath, char* board, unsigned int seed,
                  const std::atomic<bool>* cancel, FillStats* stats);
 
+// One consistent search of the layout with no step budget, deadline or fresh start, so that it
+// ends only once it has filled the board or tried every letter of every cell: 1 when it filled
+// the board (the calling thread's board holds the letters), 0 when no fill exists with the
+// dictionary's words (each word at most once a board, but for a word square's mirror), -1 when
+// the layout cannot be read. For the tools: on a hard board it may run for many minutes.
+int FillOrProveNone(const char* layoutPath);
+
 int ReadBoard(const char* layoutPath);
 int SolveBoard();
 std::optional<SlotRef> ChooseSlot();

@@ -272,28 +272,24 @@ TEST_F(FillerTest, SearchSettlesTheCellWithFewestLettersPerConflictFirst) {
     EXPECT_TRUE(RunsAreWords(rows));
 }
 
-// The consistent search on its own: a word comes up once on a board, except as the mirror of the
-// run that crosses it at the same place of both. In this frame the top and left runs mirror each
-// other at the top left corner, the right and bottom runs at the bottom right one.
+// The consistent search on its own, searching to the end (FillOrProveNone): a word comes up once on
+// a board, except as the mirror of the run that crosses it at the same place of both. In this frame
+// the top and left runs mirror each other at the top left corner, the right and bottom runs at the
+// bottom right one.
 TEST_F(FillerTest, ConsistentSearchRepeatsAWordOnlyAsItsMirror) {
     std::string path = Layout({"   ", " # ", "   "});
     struct Case {
         std::vector<std::string> words;
-        ArcOutcome expected;
+        int filled;
     };
-    for (const Case& c : {Case{{"aba"}, ArcOutcome::Exhausted}, // top and right would repeat it
-                          Case{{"aba", "aca"}, ArcOutcome::Filled}}) {
+    for (const Case& c : {Case{{"aba"}, 0}, // top and right would repeat it: no fill exists
+                          Case{{"aba", "aca"}, 1}}) {
         SCOPED_TRACE(c.words.size());
         std::vector<std::string> words = Letters();
         words.insert(words.end(), c.words.begin(), c.words.end());
         LoadWords(words);
-        ASSERT_EQ(ReadBoard(path.c_str()), 1);
-        FillContext& fill = CurrentFill();
-        fill.steps = 0;
-        fill.stepBudget = UINT64_MAX;
-        fill.deadlineMs = INT64_MAX;
-        EXPECT_EQ(ArcSearchSolve(), c.expected);
-        if (c.expected != ArcOutcome::Filled) {
+        EXPECT_EQ(FillOrProveNone(path.c_str()), c.filled);
+        if (!c.filled) {
             continue;
         }
         const Board& board = CurrentFill().board;
@@ -305,6 +301,7 @@ TEST_F(FillerTest, ConsistentSearchRepeatsAWordOnlyAsItsMirror) {
         EXPECT_EQ(right, bottom);
         EXPECT_NE(top, right);
     }
+    EXPECT_EQ(FillOrProveNone((path + ".missing").c_str()), -1);
 }
 
 TEST_F(FillerTest, PlaceWordChecksCrossingsAndLearnsDeadLetters) {

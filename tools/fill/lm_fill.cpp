@@ -2,13 +2,19 @@
 //
 //   lm-fill [--words FILE] [--seed N] LAYOUT...
 //   lm-fill --bench [--seeds K] [--words FILE] [--seed N] LAYOUT...
+//   lm-fill --exhaustive [--words FILE] [--seed N] LAYOUT...
 //   --debug switches on the engine's debug lines (seed, repair queue, failed attempts).
+//   --exhaustive runs one consistent search per layout with no budget, deadline or fresh start:
+//   it prints the fill, or "no fill exists" once every letter of every cell has been tried (a
+//   proof that the layout cannot be filled with these words; it may take many minutes). Exit
+//   status 0 when every layout was filled, 1 when one has no fill, 2 when one cannot be read.
 //
 // The words file defaults to data/resources/words.txt in the working folder. A seed of 0 (the
 // default) seeds the engine from the clock; the engine seeds itself once per process, so every
 // later call goes on with the same generator. --bench fills each layout K times (default 20) and
 // ends with one summary line; the exit status is 0 when every call filled the whole board.
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -30,13 +36,15 @@ struct Options {
     unsigned int seed = 0;
     bool bench = false;
     bool debug = false;
+    bool exhaustive = false;
     int seeds = 20;
     std::vector<std::string> layouts;
 };
 
 int Usage() {
     std::fputs("usage: lm-fill [--debug] [--words FILE] [--seed N] LAYOUT...\n"
-               "       lm-fill --bench [--seeds K] [--words FILE] [--seed N] LAYOUT...\n",
+               "       lm-fill --bench [--seeds K] [--words FILE] [--seed N] LAYOUT...\n"
+               "       lm-fill --exhaustive [--words FILE] [--seed N] LAYOUT...\n",
                stderr);
     return 2;
 }
@@ -55,6 +63,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         bool hasValue = i + 1 < argc;
         if (arg == "--bench") {
             options.bench = true;
+        } else if (arg == "--exhaustive") {
+            options.exhaustive = true;
         } else if (arg == "--debug") {
             options.debug = true;
         } else if (arg == "--words" && hasValue) {
@@ -119,6 +129,35 @@ int PrintBoards(const Options& options) {
     return status;
 }
 
+int ProveEach(const Options& options) {
+    int status = 0;
+    for (const std::string& layout : options.layouts) {
+        CurrentFill().seed = options.seed; // seeds the engine on its first search, as a fill does
+        const int filled = FillOrProveNone(layout.c_str());
+        if (filled < 0) {
+            std::printf("%s: cannot be read\n", layout.c_str());
+            status = 2;
+            continue;
+        }
+        if (filled == 0) {
+            std::printf("%s: no fill exists\n", layout.c_str());
+            status = std::max(status, 1);
+            continue;
+        }
+        std::printf("%s: filled\n", layout.c_str());
+        const Board& board = CurrentFill().board;
+        for (int y = 0; y < board.height; ++y) {
+            std::string row;
+            for (int x = 0; x < board.width; ++x) {
+                const char c = board.grid[x][y];
+                row += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+            }
+            std::puts(row.c_str());
+        }
+    }
+    return status;
+}
+
 int Bench(const Options& options) {
     FillTiming timing;
     FillTiming cpu;
@@ -171,7 +210,9 @@ int main(int argc, char** argv) {
         }
         std::printf("dictionary %s words %d load_ms %.2f\n", options.words.c_str(), words, loadMs);
     }
-    int status = options.bench ? Bench(options) : PrintBoards(options);
+    int status = options.exhaustive ? ProveEach(options)
+                 : options.bench    ? Bench(options)
+                                    : PrintBoards(options);
     FreeWordList();
     return status;
 }
