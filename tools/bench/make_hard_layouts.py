@@ -7,13 +7,24 @@ levels, where every letter cell is crossed both ways (no lone cells, no runs of 
   shaped-NN    a round or diamond outline with blocks inside, runs of up to 11 letters
 
 The blocks are placed by a seeded generator, so running this again writes the same files.
-Usage: make_hard_layouts.py [OUT_FOLDER]"""
+A layout of the sequence that is proven to have no fill (`lm-fill --exhaustive`, which searches
+to the end) is written to the unfillable folder beside OUT_FOLDER instead, and the generator's
+next layout of the same kind takes its name: a layout no filler can fill measures nothing in the
+hard set.
+Usage: make_hard_layouts.py [OUT_FOLDER]   (default tools/bench/hard)"""
 import os
 import random
 import sys
 
 SIZE = 17
 HEADER = "Lattice Marquee Layout\r\n-\r\n"
+
+# Layouts of the seeded sequence with no fill from data/resources/words.txt, by kind and place in
+# the sequence (counting the skipped ones). Each is kept in tools/bench/unfillable/ as a check
+# of the fillers' give-up path. Re-run the proof: build/tools/lm-fill --exhaustive LAYOUT
+UNFILLABLE = {
+    ("shaped", 8),  # fourth diamond: the engine's search to the end finds no fill (README)
+}
 
 
 def runs(cells, n):
@@ -119,8 +130,10 @@ def main():
         ("shaped", 17, round_outline, 11, 44, 4),
         ("shaped", 17, diamond_outline, 11, 40, 4),
     ]
+    unfillable = os.path.join(os.path.dirname(os.path.abspath(folder)), "unfillable")
     rng = random.Random(2026)
     numbers = {}
+    places = {}
     for name, n, shape, longest, blocks, count in kinds:
         made = 0
         while made < count:
@@ -128,11 +141,16 @@ def main():
             cells = make(rng, n, outline, longest, blocks)
             if cells is None:
                 continue
-            numbers[name] = numbers.get(name, 0) + 1
-            path = os.path.join(folder, "%s-%02d.layout" % (name, numbers[name]))
+            places[name] = places.get(name, 0) + 1
+            if (name, places[name]) in UNFILLABLE:
+                os.makedirs(unfillable, exist_ok=True)
+                path = os.path.join(unfillable, "%s-%02d.layout" % (name, places[name]))
+            else:
+                numbers[name] = numbers.get(name, 0) + 1
+                path = os.path.join(folder, "%s-%02d.layout" % (name, numbers[name]))
+                made += 1
             outline_of[path] = outline
             write(path, cells, n)
-            made += 1
 
 
 if __name__ == "__main__":
