@@ -12,7 +12,8 @@ def main():
     width = max((len(r) for r in rows), default=0)
 
     def letter(x, y):
-        return y < height and x < len(rows[y]) and rows[y][x] == " "
+        # Python reads a negative index from the end: the cell left of column 0 is no cell.
+        return 0 <= y < height and 0 <= x < len(rows[y]) and rows[y][x] == " "
 
     lines = []
     for dx, dy in ((1, 0), (0, 1)):
