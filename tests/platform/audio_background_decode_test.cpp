@@ -26,15 +26,7 @@ struct PendingSound {
         std::make_shared<platform::AudioSample>(decoder.get_future(), nullptr, false);
 };
 
-// With OpenAL Soft's null output, as the other channel tests.
-class AudioBackgroundDecode : public ::testing::Test {
-protected:
-    void SetUp() override {
-        setenv("ALSOFT_DRIVERS", "null", 0);
-        if (!platform::SetAudioDriver(platform::DefaultAudioDriverName()))
-            GTEST_SKIP() << "no audio output device, not even the null one";
-    }
-};
+class AudioBackgroundDecode : public audio_helpers::NullOutputTest {};
 
 TEST_F(AudioBackgroundDecode, ResumeBeforeTheSoundIsDecodedStartsItOnceReady) {
     PendingSound pending;

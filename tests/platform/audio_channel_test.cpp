@@ -22,17 +22,7 @@ platform::AudioSamplePtr Tone(double seconds, bool looping = false) {
     return std::make_shared<platform::AudioSample>(audio_helpers::TonePcm(seconds), looping);
 }
 
-// Tests run with OpenAL Soft's null output (ALSOFT_DRIVERS=null): a real device that mixes in
-// real time and discards the result. Each test leaves the default device selected.
-class AudioChannels : public ::testing::Test {
-protected:
-    void SetUp() override {
-        setenv("ALSOFT_DRIVERS", "null", 0); // when run by hand outside CTest
-        if (!platform::SetAudioDriver(platform::DefaultAudioDriverName()))
-            GTEST_SKIP() << "no audio output device, not even the null one";
-    }
-    void TearDown() override { platform::SetAudioDriver(platform::DefaultAudioDriverName()); }
-};
+class AudioChannels : public audio_helpers::NullOutputTest {};
 
 TEST_F(AudioChannels, CuedSoundWaitsForResumeThenEndsOnItsOwn) {
     auto channel = platform::CueSound(Tone(0.1));

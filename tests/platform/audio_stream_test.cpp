@@ -90,15 +90,8 @@ TEST(OggVorbisStream, DamagedStreamsEndWithoutCrashing) {
 
 // A streamed sound on a channel behaves as a whole one: cued and paused, ends on its own, loops,
 // pauses, stops. Run with OpenAL Soft's null output, which mixes in real time.
-class AudioStreamedChannel : public ::testing::Test {
+class AudioStreamedChannel : public audio_helpers::NullOutputTest {
 protected:
-    void SetUp() override {
-        setenv("ALSOFT_DRIVERS", "null", 0);
-        if (!platform::SetAudioDriver(platform::DefaultAudioDriverName()))
-            GTEST_SKIP() << "no audio output device, not even the null one";
-    }
-    void TearDown() override { platform::SetAudioDriver(platform::DefaultAudioDriverName()); }
-
     static platform::AudioSamplePtr Streamed(int flags = 0) {
         auto sample =
             platform::LoadSound(DataFile("audio_tone_stereo.ogg"), platform::SOUND_STREAM | flags);

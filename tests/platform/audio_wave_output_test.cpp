@@ -1,6 +1,7 @@
 // Proof that sounds really reach the output: a child copy of this test program plays a tone
 // through OpenAL Soft's wave-file writer, and the parent reads the file back.
 
+#include "audio_helpers.h"
 #include "platform/audio.h"
 #include "platform/wav.h"
 
@@ -30,19 +31,10 @@ namespace fs = std::filesystem;
 
 constexpr const char* ChildFlag = "LM_AUDIO_WAVE_CHILD";
 
+// 440 Hz at 44.1 kHz, loud enough to stand out in the file.
 platform::AudioSamplePtr Tone(double seconds) {
-    platform::PcmSound pcm;
-    pcm.channels = 1;
-    pcm.sampleRate = 44100;
-    pcm.bitsPerSample = 16;
-    const auto frames = static_cast<std::size_t>(seconds * pcm.sampleRate);
-    pcm.data.resize(frames * 2);
-    for (std::size_t i = 0; i < frames; ++i) {
-        const auto v =
-            static_cast<std::int16_t>(16000 * std::sin(2 * std::numbers::pi * 440 * i / 44100.0));
-        std::memcpy(pcm.data.data() + 2 * i, &v, 2);
-    }
-    return std::make_shared<platform::AudioSample>(std::move(pcm), false);
+    return std::make_shared<platform::AudioSample>(
+        audio_helpers::TonePcm(seconds, 44100, 16000, 2 * std::numbers::pi * 440 / 44100.0), false);
 }
 
 // Runs only inside the child started below.
